@@ -1,0 +1,15 @@
+# Debian packages the project needs; sourced by ./run and ./test.
+
+# To build and run the program.
+EVAP_RUN_PACKAGES=(
+  g++ cmake ninja-build pkgconf
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
+  fonts-arphic-uming fonts-arphic-ukai xdg-utils
+)
+
+# Only for the tests, the sanitizer and fuzz builds and the benchmarks.
+EVAP_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev libdouble-conversion-dev
+  clang libclang-rt-14-dev clang-format
+  xvfb xauth xdotool xclip imagemagick x11-utils
+)

@@ -16,9 +16,9 @@ namespace evap::detail {
 
 }  // namespace evap::detail
 
-#define EVAP_CHECK(condition)                                        \
-  do {                                                               \
-    if (!(condition)) {                                              \
-      ::evap::detail::CheckFailed(#condition, __FILE__, __LINE__);   \
-    }                                                                \
+#define EVAP_CHECK(condition)                                      \
+  do {                                                             \
+    if (!(condition)) {                                            \
+      ::evap::detail::CheckFailed(#condition, __FILE__, __LINE__); \
+    }                                                              \
   } while (false)

@@ -1,0 +1,112 @@
+#include "calc/compute_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "calc/extended.h"
+#include "calc/to_text.h"
+#include "tests/calc/reference.h"
+
+namespace evap::calc {
+namespace {
+
+using test::FromBits;
+using test::ToBits;
+
+struct Row {
+  const char* o2;
+  const char* t10;
+  const char* t50;
+  const char* t90;
+  const char* expected;
+  const char* why;
+};
+
+// GBK inputs; full-width digits are 0xA3 0xB0..0xB9, the full-width full stop
+// 0xA3 0xAE and the ideographic space 0xA1 0xA1.
+TEST(ComputeIndexTest, TheResultBoxShowsTheseTexts) {
+  const Row rows[] = {
+      {"", "", "", "", "0", "all empty"},
+      {"2.5", "55", "100", "170", "580", "integers"},
+      {"2.7", "53.5", "98.7", "165.3", "571.35", "the description page's sample"},
+      {"0.1", "0.1", "0.1", "0.1", "1.65", "inexact decimals"},
+      {"\xA3\xB1\xA3\xAE\xA3\xB5", "\xA3\xB5\xA3\xB0", "\xA3\xB1\xA3\xB0\xA3\xB0",
+       "\xA3\xB1\xA3\xB6\xA3\xB0", "551.5", "full-width 1.5 / 50 / 100 / 160"},
+      {"\xA1\xA1\xA3\xB2", "", "", "", "22", "ideographic space and full-width 2"},
+      {"12abc", "", "", "", "132", "trailing letters"},
+      {"1,5", "", "", "", "11", "a comma ends the number"},
+      {"3.5e1", "", "", "", "385", "exponent"},
+      {"1d2", "", "", "", "1100", "d exponent"},
+      {"-1", "", "", "", "-11", "negative"},
+      {".5", "5.", "", "", "13", "bare points"},
+      {"abc", "-", "+.", "e5", "0", "no numbers"},
+      {"-0", "-0", "-0", "-0", "0", "negative zeros"},
+      {"1e-400", "", "", "", "0", "underflow"},
+      {"", "1e400", "", "", "1.#INF", "overflow"},
+      {"", "-1e400", "", "", "-1.#INF", "negative overflow"},
+      {"", "1e400", "-1e400", "", "-1.#IND", "infinities of opposite signs"},
+      {"", "", "1e308", "", "1.#INF", "the product overflows"},
+      {"", "1e308", "5e307", "-1.7e308", "1.3e+308", "the wide sum does not overflow"},
+      {"", "", "1e-310", "", "3e-310", "subnormal"},
+      {"", "", "", "1234567890123", "1234567890123", "13 digits"},
+      {"", "", "", "12345678901234", "1.234567890123e+013", "14 digits"},
+      {"", "", "", "0.0001", "0.0001", "fixed form"},
+      {"", "", "", "0.00001", "1e-005", "exponent form"},
+      {"", "", "", "-0.000012345", "-1.2345e-005", "negative exponent form"},
+      {"", "", "", "1234567890122.5", "1234567890123", "half away from zero"},
+      {"", "", "", "9999999999999.5", "1e+013", "carry into a new digit"},
+      {"", "", "", "1.0719998637485", "1.071999863749", "double rounding"},
+      {"0.8813810146971024", "40.611353348063417", "106.97365599057437", "174.43949557296361",
+       "565.9726847284", "the wide sum differs from a plain double sum"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(ComputeIndexText(row.o2, row.t10, row.t50, row.t90).str(), row.expected);
+  }
+}
+
+TEST(ComputeIndexTest, ThePlainDoubleSumWouldDiffer) {
+  // The row above is a real witness: summing in doubles gives ...285.
+  double o2 = 0.8813810146971024, t10 = 40.611353348063417, t50 = 106.97365599057437,
+         t90 = 174.43949557296361;
+  double plain = ((t10 * 1.5 + t50 * 3.0) + t90) + o2 * 11.0;
+  EXPECT_EQ(ToText(plain).str(), "565.9726847285");
+  EXPECT_EQ(ToText(ComputeIndex(o2, t10, t50, t90)).str(), "565.9726847284");
+}
+
+TEST(ComputeIndexTest, TheDefaultNaNHasItsSignSet) {
+  double nan = ComputeIndex(0, INFINITY, -INFINITY, 0);
+  EXPECT_EQ(ToBits(nan), 0xFFF8000000000000u);
+}
+
+// The index through the software adder equals the build's own, bit for bit.
+TEST(ComputeIndexTest, SoftwareAndBuildAddersAgree) {
+  std::uint64_t seed = test::TestSeed(20261211);
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (set EVAP_TEST_SEED to repeat)");
+  std::mt19937_64 random(seed);
+  auto value = [&](int i) {
+    switch (i % 3) {
+      case 0:
+        return FromBits(random());
+      case 1:
+        return std::ldexp(static_cast<double>(random() >> 11),
+                          static_cast<int>(random() % 80) - 60);
+      default:
+        return -std::ldexp(static_cast<double>(random() >> 11),
+                           static_cast<int>(random() % 80) - 60);
+    }
+  };
+  for (int i = 0; i < 200'000; ++i) {
+    double o2 = value(i), t10 = value(i + 1), t50 = value(i + 2), t90 = value(i);
+    Extended80 s = soft::Add(soft::FromDouble(t10 * 1.5), soft::FromDouble(t50 * 3.0));
+    s = soft::Add(s, soft::FromDouble(t90));
+    s = soft::Add(s, soft::FromDouble(o2 * 11.0));
+    ASSERT_EQ(ToBits(ComputeIndex(o2, t10, t50, t90)), ToBits(soft::ToDouble(s)));
+  }
+}
+
+}  // namespace
+}  // namespace evap::calc

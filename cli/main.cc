@@ -2,10 +2,12 @@
 
 #include <csignal>
 
+#include "calc/fpu.h"
 #include "cli/fd_stream.h"
 #include "cli/run_evapindex.h"
 
 int main(int argc, char** argv) {
+  evap::calc::ResetFloatingPointUnit();
   // A closed output pipe is answered by a failed write, which ends the run
   // quietly, rather than by a signal that kills the process.
   std::signal(SIGPIPE, SIG_IGN);

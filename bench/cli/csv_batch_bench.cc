@@ -156,12 +156,16 @@ void Cat(benchmark::State& state) {
 // the batch's.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With --benchmark_repetitions the median stands for the benchmark.
     for (const Run& run : runs) {
       const auto rate = run.counters.find("items_per_second");
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && rate != run.counters.end()) {
-        seconds_[run.benchmark_name()] = kRows / rate->second.value;
+      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
+      if (usable && !run.error_occurred && rate != run.counters.end()) {
+        seconds_[run.run_name.function_name] = kRows / rate->second.value;
       }
     }
   }
@@ -171,12 +175,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 static_cast<double>(LabCsv().size()) / 1e6);
     const auto batch = seconds_.find("Batch");
     for (const auto& [name, seconds] : seconds_) {
-      std::printf("  %-12s %7.2f million rows/s", name.c_str(), kRows / seconds / 1e6);
-      if (batch != seconds_.end()) std::printf("   time %5.2f x Batch", seconds / batch->second);
+      std::printf("  %-10s %8.2f million rows/s", name.c_str(), kRows / seconds / 1e6);
+      if (batch != seconds_.end() && name != "Batch") {
+        std::printf("   Batch takes %.2f x its time", batch->second / seconds);
+      }
       std::printf("\n");
     }
     if (batch != seconds_.end()) {
-      std::printf("Goal: Batch >= 3 million rows/s: %s\n",
+      std::printf("Goal: Batch at 3 million rows/s or more: %s\n",
                   kRows / batch->second >= 3e6 ? "met" : "NOT MET");
     }
   }

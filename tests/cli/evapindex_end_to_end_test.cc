@@ -73,7 +73,7 @@ TEST(EvapindexEndToEndTest, CalculatesEveryIndexOfTheTable) {
 TEST(EvapindexEndToEndTest, TakesGbkArgumentsAsTheyAre) {
   // "１．５" in GBK, then the ideographic space and "２".
   const ProgramRun run = RunProgram({"--gbk", "\xA3\xB1\xA3\xAE\xA3\xB5", "\xA1\xA1\xA3\xB2"});
-  EXPECT_EQ(run.output, "49.5\n");
+  EXPECT_EQ(run.output, "19.5\n");  // 11 x 1.5 + 1.5 x 2
   EXPECT_EQ(run.status, 0);
 }
 

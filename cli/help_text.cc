@@ -27,8 +27,9 @@ Options
              or "-") and write it to the standard output with a DI column
              appended.
   --gbk      The values or the CSV file are GBK (code page 936), as a
-             spreadsheet saves CSV on a Chinese Windows desktop.  Without it
-             they are UTF-8, and text that is not valid UTF-8 is an error.
+             spreadsheet saves CSV on a Chinese Windows desktop; the output
+             stays GBK.  Without it they are UTF-8, and a value or input
+             field that is not valid UTF-8 is an error.
   -h, --help Show this text.
   --version  Show the version.
   --         Ends the options; every later argument is a value.
@@ -41,13 +42,15 @@ CSV batches
   inputs; other columns are carried along.  A missing input column, or one
   named twice, is an error before any output.  Every row is written as it
   was read, byte for byte (quotes and CRLF or LF line break included), with
-  ",DI" added before its line break; the header gets the column name DI.
-  Fields may be quoted and then hold commas, doubled quotes and line breaks.
-  A UTF-8 byte-order mark at the start is kept on output.  Empty lines are
-  copied as they are.  A malformed row (bad quoting, another number of fields
-  than the header, an input field that is not valid UTF-8, a row over 16 MiB)
-  is reported with its line number on the standard error and left out of
-  the output; the other rows are still written.
+  ",DI" added before its line break (a last row without one stays without);
+  the header gets the column name DI.  Fields may be quoted and then hold
+  commas, doubled quotes and line breaks.  A UTF-8 byte-order mark at the
+  start is kept on output.  Empty lines are copied as they are.  A malformed
+  row (bad quoting, another number of fields than the header, an input field
+  that is not valid UTF-8, a row over 16 MiB) is reported with its line
+  number on the standard error and left out of the output; the other rows
+  are still written.  A quote that is never closed costs only the line it
+  stands on: reading goes on with the next line.
 
 Exit status
   0  success

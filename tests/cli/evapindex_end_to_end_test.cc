@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ TEST(EvapindexEndToEndTest, RunsACsvBatchFromAFileOrTheStandardInput) {
                                 "evapindex: " +
                                 name + ": 1 malformed row was left out\n");
   }
+  std::remove(path.c_str());
 }
 
 TEST(EvapindexEndToEndTest, EndsQuietlyWhenNobodyReadsTheOutput) {

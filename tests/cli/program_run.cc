@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +73,8 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
   run.status = WaitFor(pid);
   if (stdout_to == Stdout::kCaptured) run.output = ReadFile(out);
   run.messages = ReadFile(err);
+  for (const std::string& path : {in, out, err})
+    std::remove(path.c_str());
   return run;
 }
 

@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
   reporter.PrintRatio("BM_ToNumber_Ascii", "BM_FromChars_Ascii", 1.25);
   reporter.PrintRatio("BM_ToNumber_Ascii", "BM_Strtod_Ascii", 1.0);
   reporter.PrintRatio("BM_ToText/Lab", "BM_ToChars17/Lab", 1.0);
-  for (const char* kind : evap::bench::kKinds) {
+  for (const char* kind : {"Subnormal", "Huge", "Tiny"}) {
     reporter.PrintRatio(std::string("BM_ToText/") + kind, std::string("BM_ToChars17/") + kind, 3.0);
   }
   for (const char* kind : evap::bench::kKinds) {

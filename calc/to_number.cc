@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 // The fast path below relies on one rounding per double operation.
 static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
@@ -166,9 +167,70 @@ double Magnitude(Decimal& d) {
   return value;
 }
 
+// Reads the text's bytes as they stand, for texts without full-width forms.
+class AsciiReader {
+ public:
+  explicit AsciiReader(const char* text) : next_(reinterpret_cast<const unsigned char*>(text)) {}
+  unsigned char Peek() const { return *next_; }
+  void Advance() { ++next_; }
+
+ private:
+  const unsigned char* next_;
+};
+
+enum class Plain { kRead, kFullWidth, kOther };
+
+// The common case, a plain number of at most 19 significant digits without
+// an exponent, in one tight pass.  Anything else is left to the general
+// path, with nothing decided: a byte of 0x80 or above met by the ASCII reader
+// (kFullWidth: a full-width form may continue the number), an exponent
+// letter, too many digits or a value the fast rounding cannot take (kOther).
+template <typename Reader>
+Plain ReadPlain(Reader in, double& out) {
+  while (IsSpace(in.Peek()))
+    in.Advance();
+  bool negative = in.Peek() == '-';
+  if (in.Peek() == '+' || in.Peek() == '-') in.Advance();
+  bool any = false;
+  for (; in.Peek() == '0'; in.Advance())
+    any = true;  // leading zeros count for nothing
+  std::uint64_t digits = 0;
+  int count = 0;     // significant digits
+  int fraction = 0;  // digits after the point
+  for (; IsDigit(in.Peek()); in.Advance(), ++count)
+    digits = digits * 10 + (in.Peek() - '0');
+  if (in.Peek() == '.') {
+    in.Advance();
+    if (count == 0) {
+      for (; in.Peek() == '0'; in.Advance())
+        ++fraction;
+    }
+    for (; IsDigit(in.Peek()); in.Advance(), ++count, ++fraction) {
+      digits = digits * 10 + (in.Peek() - '0');
+    }
+  }
+  any = any || count != 0 || fraction != 0;
+  unsigned char end = in.Peek();
+  if (end >= 0x80 && std::is_same_v<Reader, AsciiReader>) return Plain::kFullWidth;
+  if (end == 'e' || end == 'E' || end == 'd' || end == 'D') return Plain::kOther;
+  if (!any) {
+    out = 0.0;
+    return Plain::kRead;
+  }
+  // Beyond 19 digits the sum above has wrapped; the general path reads it.
+  if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return Plain::kOther;
+  double magnitude = static_cast<double>(digits) / kExactPowers[fraction];
+  out = negative ? -magnitude : magnitude;
+  return Plain::kRead;
+}
+
 }  // namespace
 
 double ToNumber(const char* text) {
+  double value;
+  Plain plain = ReadPlain(AsciiReader(text), value);
+  if (plain == Plain::kFullWidth) plain = ReadPlain(FoldedReader(text), value);
+  if (plain == Plain::kRead) return value;
   FoldedReader in(text);
   while (IsSpace(in.Peek()))
     in.Advance();

@@ -2,6 +2,10 @@
 
 set(EVAP_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang's -Wconversion also warns on sign changes, which g++'s does not.
+  list(APPEND EVAP_WARNINGS -Wno-sign-conversion)
+endif()
 if(EVAP_WERROR)
   list(APPEND EVAP_WARNINGS -Werror)
 endif()

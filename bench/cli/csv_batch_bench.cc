@@ -153,7 +153,8 @@ void Cat(benchmark::State& state) {
 }
 
 // Prints the usual table, then the throughput of each and its time against
-// the batch's.
+// the batch's.  Rates rather than CPU times, since the process runs spend
+// their time in a child process.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}

@@ -16,12 +16,9 @@ double ComputeIndex(double o2, double t10, double t50, double t90) {
   double p1 = t10 * 1.5;
   double p2 = t50 * 3.0;
   double p3 = o2 * 11.0;
-  // Step 2: ((p1 + p2) + T90) + p3, each sum rounded to 64 significant bits.
-  Extended80 sum = AddExtended(ExtendedFromDouble(p1), ExtendedFromDouble(p2));
-  sum = AddExtended(sum, ExtendedFromDouble(t90));
-  sum = AddExtended(sum, ExtendedFromDouble(p3));
-  // Step 3: one rounding to a double.
-  return ExtendedToDouble(sum);
+  // Step 2: ((p1 + p2) + T90) + p3, each sum rounded to 64 significant bits;
+  // step 3: one rounding to a double.
+  return SumOfFour(p1, p2, t90, p3);
 }
 
 NumberText ComputeIndexText(const char* o2, const char* t10, const char* t50, const char* t90) {

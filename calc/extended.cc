@@ -50,6 +50,12 @@ double ExtendedToDouble(Extended80 value) {
 Extended80 AddExtended(Extended80 a, Extended80 b) {
   return Store(Load(a) + Load(b));
 }
+double SumOfFour(double a, double b, double c, double d) {
+  long double sum = static_cast<long double>(a) + static_cast<long double>(b);
+  sum += static_cast<long double>(c);
+  sum += static_cast<long double>(d);
+  return static_cast<double>(sum);
+}
 
 #else
 
@@ -64,6 +70,11 @@ double ExtendedToDouble(Extended80 value) {
 }
 Extended80 AddExtended(Extended80 a, Extended80 b) {
   return soft::Add(a, b);
+}
+double SumOfFour(double a, double b, double c, double d) {
+  Extended80 sum = soft::Add(soft::FromDouble(a), soft::FromDouble(b));
+  sum = soft::Add(sum, soft::FromDouble(c));
+  return soft::ToDouble(soft::Add(sum, soft::FromDouble(d)));
 }
 
 #endif

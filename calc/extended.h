@@ -37,6 +37,10 @@ double ExtendedToDouble(Extended80 value);
 // a + b rounded to 64 significant bits, to nearest, ties to even.
 Extended80 AddExtended(Extended80 a, Extended80 b);
 
+// ((a + b) + c) + d with each sum rounded to 64 significant bits, then
+// rounded once to a double: the index sum in one call.
+double SumOfFour(double a, double b, double c, double d);
+
 // The software adder and conversions, available in every build so that tests
 // can hold them against the x87 unit bit for bit.
 namespace soft {

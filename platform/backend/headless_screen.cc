@@ -36,6 +36,7 @@ void HeadlessScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& s
   shown.state = state;
   shown.pixels = pixels;
   shown.visible = true;
+  shown.minimised = false;
   if (std::find(stacking_.begin(), stacking_.end(), id) == stacking_.end()) {
     stacking_.push_back(id);
   }
@@ -52,6 +53,18 @@ void HeadlessScreen::MoveWindow(ScreenWindowId id, Point top_left) {
 void HeadlessScreen::HideWindow(ScreenWindowId id) {
   auto it = windows_.find(id);
   if (it != windows_.end()) it->second.visible = false;
+}
+
+void HeadlessScreen::MinimiseWindow(ScreenWindowId id) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  it->second.visible = false;
+  it->second.minimised = true;
+}
+
+bool HeadlessScreen::IsMinimised(ScreenWindowId id) const {
+  auto it = windows_.find(id);
+  return it != windows_.end() && it->second.minimised;
 }
 
 void HeadlessScreen::DestroyWindow(ScreenWindowId id) {
@@ -179,10 +192,10 @@ std::vector<ScreenWindowId> HeadlessScreen::Stacking() const {
 
 Surface HeadlessScreen::Screenshot() const {
   Surface screen(size_, kDesktopColour);
-  Canvas canvas(screen);
   for (ScreenWindowId id : Stacking()) {
     const Shown& shown = windows_.at(id);
-    canvas.DrawSurface(shown.state.bounds.Origin(), shown.pixels);
+    const Region seen = shown.state.shape.value_or(Region(shown.pixels.Bounds()));
+    Canvas(screen, shown.state.bounds.Origin(), seen).DrawSurface({0, 0}, shown.pixels);
   }
   return screen;
 }
@@ -190,10 +203,10 @@ Surface HeadlessScreen::Screenshot() const {
 Colour HeadlessScreen::PixelAt(Point p) const {
   for (auto order = Stacking(); !order.empty(); order.pop_back()) {
     const Shown& shown = windows_.at(order.back());
-    if (shown.state.bounds.Contains(p) &&
-        shown.pixels.Bounds().Contains(p - shown.state.bounds.Origin())) {
-      return shown.pixels.At(p - shown.state.bounds.Origin());
-    }
+    const Point inside = p - shown.state.bounds.Origin();
+    if (!shown.pixels.Bounds().Contains(inside)) continue;
+    if (shown.state.shape && !shown.state.shape->Contains(inside)) continue;
+    return shown.pixels.At(inside);
   }
   return kDesktopColour;
 }

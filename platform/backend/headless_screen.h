@@ -42,6 +42,7 @@ class HeadlessScreen final : public Screen {
                      const Surface& pixels) override;
   void MoveWindow(ScreenWindowId id, Point top_left) override;
   void HideWindow(ScreenWindowId id) override;
+  void MinimiseWindow(ScreenWindowId id) override;
   void DestroyWindow(ScreenWindowId id) override;
   void RaiseWindow(ScreenWindowId id) override;
   void SetCursor(std::shared_ptr<const Cursor> cursor) override;
@@ -79,6 +80,7 @@ class HeadlessScreen final : public Screen {
   // not on show.
   const Surface* WindowPixels(ScreenWindowId id) const;
   Rect WindowBounds(ScreenWindowId id) const;
+  bool IsMinimised(ScreenWindowId id) const;
   // Shown windows, back to front.
   std::vector<ScreenWindowId> Stacking() const;
   std::shared_ptr<const Cursor> CurrentCursor() const { return cursor_; }
@@ -91,6 +93,7 @@ class HeadlessScreen final : public Screen {
     ScreenWindowState state;
     Surface pixels;
     bool visible = false;
+    bool minimised = false;
   };
 
   void Inject(InputKind what);

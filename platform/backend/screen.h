@@ -16,6 +16,7 @@
 
 #include "platform/backend/input.h"
 #include "platform/gfx/cursor.h"
+#include "platform/gfx/region.h"
 #include "platform/gfx/surface.h"
 
 namespace evap::platform {
@@ -26,6 +27,7 @@ struct ScreenWindowState {
   bool always_on_top = false;
   bool in_taskbar = true;
   std::string title_utf8;
+  std::optional<Region> shape;  // window coordinates; none: the whole rectangle
 };
 
 enum class PointerCapture { kReleased, kHeld };
@@ -45,6 +47,9 @@ class Screen {
   virtual void MoveWindow(ScreenWindowId id, Point top_left) = 0;
   // Takes the window off the screen; a later PresentWindow shows it again.
   virtual void HideWindow(ScreenWindowId id) = 0;
+  // Puts the window away as the desktop does (to its taskbar); the desktop
+  // reports its return with DesktopFocus, and a later PresentWindow shows it.
+  virtual void MinimiseWindow(ScreenWindowId id) = 0;
   // Forgets the window for good.
   virtual void DestroyWindow(ScreenWindowId id) = 0;
   // Puts the window in front of the others (within its on-top band).

@@ -20,7 +20,8 @@ struct ImageGuard {
 Status WritePng(const Surface& surface, const std::filesystem::path& path) {
   if (surface.IsEmpty()) return Error{"PNG: cannot write an empty image to " + path.string()};
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(surface.Width()) * surface.Height() * 3);
+  rgb.reserve(static_cast<std::size_t>(surface.Width()) *
+              static_cast<std::size_t>(surface.Height()) * 3);
   for (int y = 0; y < surface.Height(); ++y) {
     for (std::uint32_t pixel : surface.Row(y)) {
       const Colour c = Colour::FromPixel(pixel);

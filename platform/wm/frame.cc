@@ -66,11 +66,11 @@ void PlaceButtons(FrameLayout& layout, Size outer, const FrameStyle& frame, int 
 
 }  // namespace
 
-FrameLayout LayoutFrame(Size outer, bool top_level, const FrameStyle& frame,
+FrameLayout LayoutFrame(Size outer, WindowLevel level, const FrameStyle& frame,
                         const EdgeStyle& edges) {
   FrameLayout layout;
   int bar_bottom = 0;
-  if (top_level && frame.kind != FrameKind::kNone) {
+  if (level == WindowLevel::kTopLevel && frame.kind != FrameKind::kNone) {
     layout.frame = FrameDepth(frame.kind);
     bar_bottom = layout.frame;
     if (frame.title_bar) {
@@ -89,9 +89,9 @@ FrameLayout LayoutFrame(Size outer, bool top_level, const FrameStyle& frame,
   return layout;
 }
 
-HitArea HitTestFrame(const FrameLayout& layout, Size outer, bool top_level, Point p) {
+HitArea HitTestFrame(const FrameLayout& layout, Size outer, WindowLevel level, Point p) {
   if (!Rect::At({0, 0}, outer).Contains(p)) return HitArea::kNowhere;
-  if (!top_level || layout.client.Contains(p)) return HitArea::kClient;
+  if (level == WindowLevel::kChild || layout.client.Contains(p)) return HitArea::kClient;
   if (layout.close_button.Contains(p)) return HitArea::kCloseButton;
   if (layout.maximise_button.Contains(p)) return HitArea::kMaximiseButton;
   if (layout.minimise_button.Contains(p)) return HitArea::kMinimiseButton;
@@ -176,10 +176,10 @@ void DrawTopLevelFrame(Canvas& canvas, const FrameLayout& layout, Size outer, co
 
 }  // namespace
 
-void DrawFrame(Canvas& canvas, const FrameLayout& layout, Size outer, bool top_level,
+void DrawFrame(Canvas& canvas, const FrameLayout& layout, Size outer, WindowLevel level,
                const FrameStyle& frame, const EdgeStyle& edges, const FrameLook& look,
                const FrameContent& content) {
-  if (top_level && frame.kind != FrameKind::kNone) {
+  if (level == WindowLevel::kTopLevel && frame.kind != FrameKind::kNone) {
     DrawTopLevelFrame(canvas, layout, outer, look, content);
   }
   DrawEdges(canvas, layout.edges, edges);

@@ -37,6 +37,8 @@ enum class HitArea {
   kBorder,
 };
 
+enum class WindowLevel { kTopLevel, kChild };
+
 // Where everything lies, in window coordinates (origin at the outer top-left
 // corner).  Rectangles of parts that are absent are empty.
 struct FrameLayout {
@@ -52,12 +54,12 @@ struct FrameLayout {
 };
 
 // `frame` is looked at only for a top-level window.
-FrameLayout LayoutFrame(Size outer, bool top_level, const FrameStyle& frame,
+FrameLayout LayoutFrame(Size outer, WindowLevel level, const FrameStyle& frame,
                         const EdgeStyle& edges);
 
 // What lies at `p` (window coordinates).  A child window's edges count as
 // its client area.
-HitArea HitTestFrame(const FrameLayout& layout, Size outer, bool top_level, Point p);
+HitArea HitTestFrame(const FrameLayout& layout, Size outer, WindowLevel level, Point p);
 
 // Draws the title text; until text drawing exists the window system has none
 // and the title bar shows no text.
@@ -81,7 +83,7 @@ struct FrameContent {
 };
 
 // Draws everything outside the client area.
-void DrawFrame(Canvas& canvas, const FrameLayout& layout, Size outer, bool top_level,
+void DrawFrame(Canvas& canvas, const FrameLayout& layout, Size outer, WindowLevel level,
                const FrameStyle& frame, const EdgeStyle& edges, const FrameLook& look,
                const FrameContent& content);
 

@@ -2,11 +2,11 @@
 
 namespace evap::platform {
 
-void SendCompletion::Finish(bool was_delivered) {
+void SendCompletion::Finish(Delivery delivery) {
   {
     std::lock_guard lock(mutex);
     done = true;
-    delivered = was_delivered;
+    delivered = delivery == Delivery::kDelivered;
   }
   done_changed.notify_all();
 }
@@ -19,7 +19,8 @@ bool SendCompletion::Wait() {
 
 MessageQueue::~MessageQueue() {
   for (Message& message : posted_) {
-    if (auto* sent = std::get_if<SentMessage>(&message.body)) sent->completion->Finish(false);
+    if (auto* sent = std::get_if<SentMessage>(&message.body))
+      sent->completion->Finish(Delivery::kNotDelivered);
   }
 }
 

@@ -14,13 +14,15 @@
 
 namespace evap::platform {
 
+enum class Delivery { kDelivered, kNotDelivered };
+
 struct SendCompletion {
   std::mutex mutex;
   std::condition_variable done_changed;
   bool done = false;
   bool delivered = false;
 
-  void Finish(bool was_delivered);
+  void Finish(Delivery delivery);
   // Blocks until Finish; answers whether the message was handled.
   bool Wait();
 };

@@ -260,8 +260,9 @@ class WindowSystem {
   std::optional<Message> TranslateMouse(const InputEvent& input);
   std::optional<Message> TranslateKey(KeyAction action, Key key, Modifiers modifiers);
   std::optional<Message> TranslateText(const std::string& utf8);
+  enum class DoubleClicks { kReported, kIgnored };
   MouseAction ClassifyPress(WindowId target, MouseButton button, Point at, Ticks time,
-                            bool double_clicks);
+                            DoubleClicks double_clicks);
   void SetFrameHot(WindowId top, HitArea area);
   void ShowCursorOf(WindowId id);
   WindowId TopLevelOfScreenWindow(ScreenWindowId id) const;

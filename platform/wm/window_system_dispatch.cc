@@ -45,9 +45,10 @@ void WindowSystem::Dispatch(const Message& message) {
             Notify(target, [&](WindowHandler& h) { h.OnPrivateMessage(m); });
           },
           [&](const SentMessage& m) {
-            const bool delivered = Exists(target);
+            const Delivery delivery =
+                Exists(target) ? Delivery::kDelivered : Delivery::kNotDelivered;
             Notify(target, [&](WindowHandler& h) { h.OnPrivateMessage(m.message); });
-            m.completion->Finish(delivered);
+            m.completion->Finish(delivery);
           },
           [&](const FrameMouse& f) { HandleFrameMouse(target, f); },
           [&](const DesktopActivation&) {

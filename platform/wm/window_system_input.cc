@@ -102,7 +102,8 @@ std::optional<Message> WindowSystem::TranslateMouse(const InputEvent& input) {
     const Point p = at - top.rect.Origin();
     event.position = p;
     return Message{frame_track_.window,
-                   FrameMouse{event, HitTestFrame(top.Layout(), top.rect.GetSize(), true, p)}};
+                   FrameMouse{event, HitTestFrame(top.Layout(), top.rect.GetSize(),
+                                                  WindowLevel::kTopLevel, p)}};
   }
   WindowId target = Capture();
   if (!target) {
@@ -116,14 +117,17 @@ std::optional<Message> WindowSystem::TranslateMouse(const InputEvent& input) {
       ShowCursorOf({});
       event.position = at - tree_.Get(hit.window).rect.Origin();
       if (event.action == MouseAction::kPress) {
-        event.action = ClassifyPress(hit.window, event.button, at, input.time, true);
+        event.action =
+            ClassifyPress(hit.window, event.button, at, input.time, DoubleClicks::kReported);
       }
       return Message{hit.window, FrameMouse{event, hit.area}};
     }
     target = hit.window;
   }
   if (event.action == MouseAction::kPress) {
-    const bool doubles = tree_.Get(target).window_class->style.double_clicks;
+    const DoubleClicks doubles = tree_.Get(target).window_class->style.double_clicks
+                                     ? DoubleClicks::kReported
+                                     : DoubleClicks::kIgnored;
     event.action = ClassifyPress(target, event.button, at, input.time, doubles);
   }
   ShowCursorOf(target);
@@ -132,14 +136,14 @@ std::optional<Message> WindowSystem::TranslateMouse(const InputEvent& input) {
 }
 
 MouseAction WindowSystem::ClassifyPress(WindowId target, MouseButton button, Point at, Ticks time,
-                                        bool double_clicks) {
+                                        DoubleClicks double_clicks) {
   const SystemValues values = Values();
   const bool second =
       last_press_ && last_press_->window == target && last_press_->button == button &&
       time - last_press_->time <= values.double_click_time &&
       std::abs(at.x - last_press_->position.x) <= values.double_click_area.width / 2 &&
       std::abs(at.y - last_press_->position.y) <= values.double_click_area.height / 2;
-  if (second && double_clicks) {
+  if (second && double_clicks == DoubleClicks::kReported) {
     last_press_.reset();  // a third press starts over
     return MouseAction::kDoubleClick;
   }

@@ -196,7 +196,7 @@ HitResult WindowTree::HitTest(Point screen) const {
 HitResult WindowTree::HitInside(WindowId id, Point window_point) const {
   const WindowRecord& w = Get(id);
   const FrameLayout layout = w.Layout();
-  const HitArea area = HitTestFrame(layout, w.rect.GetSize(), w.IsTopLevel(), window_point);
+  const HitArea area = HitTestFrame(layout, w.rect.GetSize(), w.Level(), window_point);
   if (area != HitArea::kClient) return {id, area};
   const Point client = window_point - layout.client.Origin();
   if (!Rect::At({0, 0}, layout.client.GetSize()).Contains(client)) return {id, area};

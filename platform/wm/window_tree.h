@@ -50,7 +50,8 @@ struct WindowRecord {
   Rect restore_rect;  // where a maximised window goes back to
 
   bool IsTopLevel() const { return parent.IsNone(); }
-  FrameLayout Layout() const { return LayoutFrame(rect.GetSize(), IsTopLevel(), frame, edges); }
+  WindowLevel Level() const { return IsTopLevel() ? WindowLevel::kTopLevel : WindowLevel::kChild; }
+  FrameLayout Layout() const { return LayoutFrame(rect.GetSize(), Level(), frame, edges); }
 };
 
 struct HitResult {

@@ -17,8 +17,12 @@ void PutU32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
 
 // A BMP file as a careful writer makes it; pixel (x, y) gets colour
 // (x * 40, y * 50, x + y), padding bytes are 0xEE so that reading them shows.
-std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, bool top_down) {
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+enum class RowOrder { kBottomUp, kTopDown };
+
+std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, RowOrder order) {
+  const bool top_down = order == RowOrder::kTopDown;
+  const std::size_t stride =
+      (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
   std::vector<std::uint8_t> file(54 + stride * static_cast<std::size_t>(height), 0xEE);
   std::fill(file.begin(), file.begin() + 54, 0);
   file[0] = 'B';
@@ -46,11 +50,11 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int bits, bool top_down
 
 TEST(BmpTest, DecodesEveryRowOrderDepthAndPadding) {
   for (int bits : {24, 32}) {
-    for (bool top_down : {false, true}) {
+    for (RowOrder order : {RowOrder::kBottomUp, RowOrder::kTopDown}) {
       for (int width : {1, 2, 3, 5}) {
         SCOPED_TRACE(std::to_string(bits) + " bits, width " + std::to_string(width) +
-                     (top_down ? ", top-down" : ", bottom-up"));
-        const auto file = MakeBmp(width, 3, bits, top_down);
+                     (order == RowOrder::kTopDown ? ", top-down" : ", bottom-up"));
+        const auto file = MakeBmp(width, 3, bits, order);
         auto surface = DecodeBmp(file);
         ASSERT_TRUE(surface.ok()) << surface.error().message;
         ASSERT_EQ(surface->GetSize(), (Size{width, 3}));
@@ -69,7 +73,7 @@ TEST(BmpTest, DecodesEveryRowOrderDepthAndPadding) {
 
 TEST(BmpTest, AcceptsLongerInformationHeaders) {
   // A 124-byte header (with colour-space fields) ahead of the same pixels.
-  auto file = MakeBmp(3, 2, 24, false);
+  auto file = MakeBmp(3, 2, 24, RowOrder::kBottomUp);
   file.insert(file.begin() + 54, 84, 0);
   PutU32(file, 10, 138);
   PutU32(file, 14, 124);
@@ -103,7 +107,7 @@ TEST(BmpTest, RefusesMalformedHeaders) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
-    auto file = MakeBmp(4, 2, 24, false);
+    auto file = MakeBmp(4, 2, 24, RowOrder::kBottomUp);
     for (int i = 0; i < row.bytes; ++i) {
       file[row.offset + static_cast<std::size_t>(i)] =
           static_cast<std::uint8_t>(row.value >> (8 * i));
@@ -116,7 +120,7 @@ TEST(BmpTest, RefusesMalformedHeaders) {
 }
 
 TEST(BmpTest, RefusesEveryTruncation) {
-  const auto file = MakeBmp(91, 26, 24, false);
+  const auto file = MakeBmp(91, 26, 24, RowOrder::kBottomUp);
   ASSERT_TRUE(DecodeBmp(file).ok());
   for (std::size_t length = 0; length < file.size(); ++length) {
     // A copy of exactly `length` bytes, so that a read past it is caught.

@@ -65,6 +65,7 @@ struct FrameStyle {
   bool in_taskbar = true;
   bool always_on_top = false;
   bool always_drawn_active = false;  // the title bar keeps its active look
+  bool takes_activation = true;      // false: clicks leave the active window as it is
 };
 
 // Everything Create needs.  `rect` is the outer rectangle (frame and title

@@ -5,8 +5,18 @@
 
 namespace evap::platform {
 
+namespace {
+
+constexpr const char* kSystemMenuClass = "#SystemMenu";
+
+}  // namespace
+
 WindowSystem::WindowSystem(Screen& screen)
-    : screen_(screen), ui_thread_(std::this_thread::get_id()) {}
+    : screen_(screen), ui_thread_(std::this_thread::get_id()) {
+  WindowClass menu;
+  menu.name = kSystemMenuClass;
+  EVAP_CHECK(RegisterClass(std::move(menu)).ok());
+}
 
 WindowSystem::~WindowSystem() {
   while (!tree_.TopLevels().empty())

@@ -38,6 +38,7 @@
 #include "platform/backend/screen.h"
 #include "platform/wm/message.h"
 #include "platform/wm/message_queue.h"
+#include "platform/wm/system_menu.h"
 #include "platform/wm/system_values.h"
 #include "platform/wm/timers.h"
 #include "platform/wm/window_tree.h"
@@ -186,6 +187,15 @@ class WindowSystem {
   bool SendFromOtherThread(WindowId target, std::any payload);
   // Asks the window to close now, as its close button does.
   void RequestClose(WindowId id);
+  // Opens the system menu of a top-level window with its top-left corner at
+  // `screen` (the icon does this, as do Alt+Space and a right click on the
+  // title bar).
+  void OpenSystemMenu(WindowId top, Point screen);
+  // Carries out a command of the system menu.  kClose asks the window to
+  // close; kMove lets the pointer move the window (keeping the pointer's
+  // offset) and the arrow keys move it by 8 pixels, until a click or Enter;
+  // Esc puts it back.
+  void RunSystemCommand(WindowId top, SystemCommand command);
   TimerId SetTimer(WindowId id, Ticks interval, TimerKind kind = TimerKind::kNormal);
   void KillTimer(WindowId id, TimerId timer);
 
@@ -219,8 +229,10 @@ class WindowSystem {
   struct FrameTrack {
     WindowId window;
     HitArea area = HitArea::kNowhere;
-    Point grab;         // the pointer's offset from the window origin
-    bool over = false;  // a tracked button is under the pointer
+    Point grab;               // the pointer's offset from the window origin
+    bool over = false;        // a tracked button is under the pointer
+    bool by_command = false;  // a move chosen from the system menu
+    Point start;              // where such a move started
   };
   struct FrameHot {
     WindowId window;
@@ -273,6 +285,10 @@ class WindowSystem {
   void FramePress(WindowId top, const FrameMouse& frame);
   void FrameRelease(WindowId top, const FrameMouse& frame);
   FrameLook LookOf(WindowId top) const;
+  bool InMoveMode() const;
+  void MoveModeKey(const KeyEvent& key);
+  void EndMoveMode();
+  Rect IconOnScreen(WindowId top) const;
 
   Screen& screen_;
   std::thread::id ui_thread_;
@@ -287,6 +303,7 @@ class WindowSystem {
   WindowId focus_;
   WindowId active_;
   WindowId capture_;
+  WindowId key_grab_;  // an open system menu takes every key
   Point pointer_;
   MouseButtons held_;
   Modifiers modifiers_;

@@ -20,7 +20,7 @@ bool IsFrameButton(HitArea area) {
 
 bool WindowSystem::PreTranslate(const Message& message) {
   const auto* key = std::get_if<KeyEvent>(&message.body);
-  if (key == nullptr) return false;
+  if (key == nullptr || InMoveMode()) return false;
   for (WindowId id = message.target; Exists(id); id = Parent(id)) {
     KeyResult result = KeyResult::kNotHandled;
     Notify(id, [&](WindowHandler& h) { result = h.PreTranslateKey(message.target, *key); });
@@ -68,16 +68,27 @@ void WindowSystem::DeliverMouse(WindowId target, const MouseEvent& event) {
   if (!Exists(target) || !tree_.IsEnabled(target)) return;
   if (event.action == MouseAction::kPress || event.action == MouseAction::kDoubleClick) {
     const WindowId top = tree_.TopLevelOf(target);
-    if (top != ActiveWindow()) ChangeActive(top, {});
+    if (top != ActiveWindow() && tree_.Get(top).frame.takes_activation) ChangeActive(top, {});
   }
   Notify(target, [&](WindowHandler& h) { h.OnMouse(event); });
 }
 
+// Keys nobody handled: Alt+F4 closes the top-level window, Alt+Space opens
+// its system menu.
 void WindowSystem::DeliverKey(WindowId target, const KeyEvent& key) {
+  if (InMoveMode()) {
+    MoveModeKey(key);
+    return;
+  }
   KeyResult result = KeyResult::kNotHandled;
   Notify(target, [&](WindowHandler& h) { result = h.OnKey(key); });
   if (result == KeyResult::kHandled || key.action != KeyAction::kDown) return;
-  if (key.key == Key::kF4 && key.modifiers == kWithAlt) RequestClose(TopLevelOf(target));
+  const WindowId top = TopLevelOf(target);
+  if (key.key == Key::kF4 && key.modifiers == kWithAlt) RequestClose(top);
+  if (key.key == Key::kSpace && key.modifiers == kWithAlt && Exists(top)) {
+    const Rect icon = IconOnScreen(top);
+    OpenSystemMenu(top, {icon.left, icon.bottom});
+  }
 }
 
 void WindowSystem::RequestClose(WindowId id) {
@@ -101,6 +112,10 @@ FrameLook WindowSystem::LookOf(WindowId top) const {
 
 void WindowSystem::HandleFrameMouse(WindowId top, const FrameMouse& frame) {
   if (!Exists(top)) return;
+  if (InMoveMode() && frame.event.action != MouseAction::kMove) {
+    if (frame.event.action != MouseAction::kRelease) EndMoveMode();
+    return;
+  }
   switch (frame.event.action) {
     case MouseAction::kPress:
     case MouseAction::kDoubleClick:
@@ -128,18 +143,28 @@ void WindowSystem::HandleFrameMouse(WindowId top, const FrameMouse& frame) {
 // A left press on the title bar starts a drag (when the window may move),
 // on a button starts tracking it; a double click on the icon closes.
 void WindowSystem::FramePress(WindowId top, const FrameMouse& frame) {
-  if (frame.event.button != MouseButton::kLeft || !tree_.IsEnabled(top)) return;
+  if (!tree_.IsEnabled(top)) return;
   if (top != ActiveWindow()) ChangeActive(top, {});
   if (!Exists(top)) return;
-  if (frame.area == HitArea::kSystemMenu && frame.event.action == MouseAction::kDoubleClick) {
-    RequestClose(top);
+  const bool menu_area = frame.area == HitArea::kSystemMenu || frame.area == HitArea::kCaption;
+  if (frame.event.button == MouseButton::kRight) {
+    if (menu_area) OpenSystemMenu(top, pointer_);
+    return;
+  }
+  if (frame.area == HitArea::kSystemMenu) {
+    if (frame.event.action == MouseAction::kDoubleClick) {
+      RequestClose(top);
+    } else {
+      const Rect icon = IconOnScreen(top);
+      OpenSystemMenu(top, {icon.left, icon.bottom});
+    }
     return;
   }
   const WindowRecord& w = tree_.Get(top);
   if (frame.area == HitArea::kCaption && w.frame.movable) {
-    frame_track_ = {top, HitArea::kCaption, frame.event.position, false};
+    frame_track_ = {top, HitArea::kCaption, frame.event.position, false, false, {}};
   } else if (IsFrameButton(frame.area)) {
-    frame_track_ = {top, frame.area, {}, true};
+    frame_track_ = {top, frame.area, {}, true, false, {}};
     tree_.Get(top).frame_dirty = true;
   } else {
     return;
@@ -161,6 +186,82 @@ void WindowSystem::FrameRelease(WindowId top, const FrameMouse& frame) {
     const bool maximised = tree_.Get(top).state == WindowState::kMaximised;
     SetWindowState(top, maximised ? WindowState::kNormal : WindowState::kMaximised);
   }
+}
+
+Rect WindowSystem::IconOnScreen(WindowId top) const {
+  const WindowRecord& w = tree_.Get(top);
+  return w.Layout().icon.Offset(w.rect.Origin());
+}
+
+void WindowSystem::OpenSystemMenu(WindowId top, Point screen) {
+  const WindowRecord* w = Find(top);
+  if (w == nullptr || !w->IsTopLevel() || w->being_destroyed) return;
+  if (Exists(key_grab_)) Destroy(key_grab_);
+  std::vector<SystemMenu::Item> items = SystemMenu::ItemsFor(w->frame);
+  WindowParams params;
+  params.class_name = "#SystemMenu";
+  params.rect = Rect::At(screen, SystemMenu::SizeFor(items.size()));
+  params.style.visible = true;
+  params.frame = {.kind = FrameKind::kNone,
+                  .in_taskbar = false,
+                  .always_on_top = true,
+                  .takes_activation = false};
+  auto menu = std::make_unique<SystemMenu>(top, std::move(items), IconOnScreen(top), screen_.Now(),
+                                           title_painter_.get());
+  Result<WindowId> id = Create(std::move(params), std::move(menu));
+  if (id) key_grab_ = *id;
+}
+
+void WindowSystem::RunSystemCommand(WindowId top, SystemCommand command) {
+  if (!Exists(top) || !tree_.Get(top).IsTopLevel()) return;
+  if (command == SystemCommand::kClose) {
+    RequestClose(top);
+    return;
+  }
+  const WindowRecord& w = tree_.Get(top);
+  if (!w.frame.movable) return;
+  frame_track_ = {top, HitArea::kCaption, pointer_ - w.rect.Origin(), false, true, w.rect.Origin()};
+  UpdatePointerCapture();
+}
+
+bool WindowSystem::InMoveMode() const {
+  return frame_track_.by_command && Exists(frame_track_.window);
+}
+
+void WindowSystem::MoveModeKey(const KeyEvent& key) {
+  if (key.action != KeyAction::kDown) return;
+  const WindowId top = frame_track_.window;
+  Point origin = tree_.Get(top).rect.Origin();
+  switch (key.key) {
+    case Key::kLeft:
+      origin.x -= 8;
+      break;
+    case Key::kRight:
+      origin.x += 8;
+      break;
+    case Key::kUp:
+      origin.y -= 8;
+      break;
+    case Key::kDown:
+      origin.y += 8;
+      break;
+    case Key::kEscape:
+      origin = frame_track_.start;
+      EndMoveMode();
+      break;
+    case Key::kEnter:
+      EndMoveMode();
+      return;
+    default:
+      return;
+  }
+  SetWindowRect(top, Rect::At(origin, tree_.Get(top).rect.GetSize()));
+  frame_track_.grab = pointer_ - origin;
+}
+
+void WindowSystem::EndMoveMode() {
+  frame_track_ = {};
+  UpdatePointerCapture();
 }
 
 }  // namespace evap::platform

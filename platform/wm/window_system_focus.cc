@@ -82,7 +82,7 @@ WindowId WindowSystem::NextActiveCandidate(WindowId leaving) const {
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     const WindowRecord& w = tree_.Get(*it);
     if (*it != leaving && !w.being_destroyed && tree_.IsShown(*it) && !w.style.disabled &&
-        !w.rect.IsEmpty()) {
+        !w.rect.IsEmpty() && w.frame.takes_activation) {
       return *it;
     }
   }

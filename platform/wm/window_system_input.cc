@@ -155,6 +155,8 @@ std::optional<Message> WindowSystem::TranslateKey(KeyAction action, Key key, Mod
   modifiers_ = modifiers;
   WindowId target = Focus();
   if (!target) target = ActiveWindow();
+  if (InMoveMode()) target = frame_track_.window;
+  if (Exists(key_grab_)) target = key_grab_;
   if (!target || !tree_.IsEnabled(target)) return std::nullopt;
   return Message{target, KeyEvent{action, key, modifiers}};
 }

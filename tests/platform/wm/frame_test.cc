@@ -164,5 +164,117 @@ TEST(FrameTest, MinimiseMaximiseAndRestore) {
   EXPECT_NE(desk.screen.WindowPixels(on_screen), nullptr);
 }
 
+std::string Number(Key key) {
+  return std::to_string(static_cast<int>(key));
+}
+
+Log KeyDowns(const Log& log) {
+  Log downs;
+  for (const std::string& line : log) {
+    if (line.find("key down") != std::string::npos) downs.push_back(line);
+  }
+  return downs;
+}
+
+// The system menu opens below the icon: its items are 22 pixels high after a
+// 3-pixel border, Move first, then Close.
+struct MenuDesk : FrameDesk {
+  Point MenuOrigin() const { return Origin() + Point{8, 22}; }
+  Point Item(int index) const { return MenuOrigin() + Point{90, 3 + 22 * index + 11}; }
+  bool MenuOpen() const { return windows.TopLevelWindows().size() == 2; }
+};
+
+TEST(SystemMenuTest, IconOpensTheMenuAndCloseAsksToClose) {
+  MenuDesk desk;
+  desk.probe->close_action = CloseAction::kKeep;
+  desk.screen.Click(desk.Origin() + Point{12, 12});
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  EXPECT_EQ(desk.windows.ActiveWindow(), desk.form) << "the menu never takes the activation";
+  EXPECT_EQ(desk.screen.PixelAt(desk.MenuOrigin()), Colour::Rgb(204, 204, 204)) << "its border";
+  desk.screen.MovePointer(desk.Item(1));
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(desk.Item(1)), Colour::Rgb(204, 232, 255)) << "Close lights up";
+  desk.screen.Click(desk.Item(1));
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(), (Log{"form close request"}));
+  EXPECT_FALSE(desk.MenuOpen());
+}
+
+TEST(SystemMenuTest, KeysGoToTheOpenMenu) {
+  struct Row {
+    std::vector<Key> keys;
+    bool closes;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{Key::kC}, true, "the access key of Close"},
+      {{Key::kDown, Key::kDown, Key::kEnter}, true, "down twice to Close, Enter"},
+      {{Key::kUp, Key::kEnter}, true, "up wraps round to the last item"},
+      {{Key::kEscape}, false, "Esc only closes the menu"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MenuDesk desk;
+    desk.probe->close_action = CloseAction::kKeep;
+    desk.probe->takes_key = Key::kEscape;  // the window's own Esc must not see the menu's
+    desk.screen.TypeKey(Key::kSpace, kWithAlt);
+    desk.Run();
+    ASSERT_TRUE(desk.MenuOpen());
+    for (Key key : row.keys)
+      desk.screen.TypeKey(key);
+    desk.Run();
+    const Log log = desk.TakeLog();
+    const bool closed = std::find(log.begin(), log.end(), "form close request") != log.end();
+    EXPECT_EQ(closed, row.closes);
+    EXPECT_EQ(KeyDowns(log), Log{"form key down " + Number(Key::kSpace) + "+A"})
+        << "only Alt+Space, which opened the menu, reached the window";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "form takes key"), 0);
+    EXPECT_FALSE(desk.MenuOpen());
+  }
+}
+
+TEST(SystemMenuTest, PressElsewhereDismissesWithoutClosing) {
+  MenuDesk desk;
+  desk.screen.Click(desk.Origin() + Point{200, 12}, MouseButton::kRight);  // on the title bar
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  desk.screen.AdvanceClock(Ticks{1000});
+  desk.screen.Click(desk.Origin() + Point{12, 12});  // on the icon, but long after
+  desk.Run();
+  EXPECT_FALSE(desk.MenuOpen());
+  EXPECT_TRUE(desk.windows.Exists(desk.form));
+  EXPECT_EQ(desk.TakeLog(), Log{});
+}
+
+TEST(SystemMenuTest, MoveFollowsPointerAndArrowsUntilEnterOrEsc) {
+  MenuDesk desk;
+  const Point start = desk.Origin();
+  desk.screen.TypeKey(Key::kSpace, kWithAlt);
+  desk.screen.TypeKey(Key::kM);
+  desk.Run();
+  desk.screen.MovePointer(desk.screen.PointerPosition() + Point{30, 20});
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{30, 20}));
+  desk.screen.TypeKey(Key::kLeft);
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{22, 20}));
+  desk.screen.TypeKey(Key::kEscape);
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), start) << "Esc puts it back";
+
+  desk.screen.TypeKey(Key::kSpace, kWithAlt);
+  desk.screen.TypeKey(Key::kM);
+  desk.screen.TypeKey(Key::kDown);
+  desk.screen.TypeKey(Key::kEnter);
+  desk.screen.TypeKey(Key::kDown);  // after Enter the window's own again
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{0, 8}));
+  const std::string alt_space = "form key down " + Number(Key::kSpace) + "+A";
+  EXPECT_EQ(KeyDowns(desk.TakeLog()),
+            (Log{alt_space, alt_space, "form key down " + Number(Key::kDown)}))
+      << "of the keys after Alt+Space the window saw only the last Down";
+}
+
 }  // namespace
 }  // namespace evap::platform

@@ -35,13 +35,8 @@ struct Layout {
   std::size_t stride = 0;
 };
 
-// Reads and checks both headers; on success every row lies inside `bytes`.
-Result<Layout> ReadLayout(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kFileHeaderSize + kInfoHeaderSize) {
-    return Refuse("file too short for its headers (" + std::to_string(bytes.size()) +
-                  " bytes, need 54)");
-  }
-  if (bytes[0] != 'B' || bytes[1] != 'M') return Refuse("no \"BM\" signature at offset 0");
+// The information header's size, depth, compression and dimensions.
+Result<Layout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
   const std::uint32_t info_size = U32(bytes, 14);
   if (info_size < kInfoHeaderSize || info_size > bytes.size() - kFileHeaderSize) {
     return Refuse("information header size " + std::to_string(info_size) +
@@ -68,17 +63,32 @@ Result<Layout> ReadLayout(std::span<const std::uint8_t> bytes) {
   layout.height = static_cast<int>(rows);
   layout.top_down = height < 0;
   layout.bytes_per_pixel = bits / 8;
-  layout.pixel_offset = U32(bytes, 10);
   layout.stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  if (layout.pixel_offset < kFileHeaderSize + info_size) {
-    return Refuse("pixel offset " + std::to_string(layout.pixel_offset) +
+  layout.pixel_offset = kFileHeaderSize + info_size;  // the least it can be
+  return layout;
+}
+
+// Reads and checks both headers; on success every row lies inside `bytes`.
+Result<Layout> ReadLayout(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kFileHeaderSize + kInfoHeaderSize) {
+    return Refuse("file too short for its headers (" + std::to_string(bytes.size()) +
+                  " bytes, need 54)");
+  }
+  if (bytes[0] != 'B' || bytes[1] != 'M') return Refuse("no \"BM\" signature at offset 0");
+  auto layout = ReadInfoHeader(bytes);
+  if (!layout) return layout;
+  const std::size_t headers_end = layout->pixel_offset;
+  layout->pixel_offset = U32(bytes, 10);
+  if (layout->pixel_offset < headers_end) {
+    return Refuse("pixel offset " + std::to_string(layout->pixel_offset) +
                   " lies inside the headers (offset 10)");
   }
-  const std::uint64_t needed = layout.stride * static_cast<std::uint64_t>(rows);
-  if (layout.pixel_offset > bytes.size() || needed > bytes.size() - layout.pixel_offset) {
-    return Refuse("pixel rows run past the end (offset " + std::to_string(layout.pixel_offset) +
-                  " + " + std::to_string(rows) + " rows of " + std::to_string(layout.stride) +
-                  " bytes, file " + std::to_string(bytes.size()) + " bytes)");
+  const std::uint64_t needed = layout->stride * static_cast<std::uint64_t>(layout->height);
+  if (layout->pixel_offset > bytes.size() || needed > bytes.size() - layout->pixel_offset) {
+    return Refuse("pixel rows run past the end (offset " + std::to_string(layout->pixel_offset) +
+                  " + " + std::to_string(layout->height) + " rows of " +
+                  std::to_string(layout->stride) + " bytes, file " + std::to_string(bytes.size()) +
+                  " bytes)");
   }
   return layout;
 }

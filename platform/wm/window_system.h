@@ -17,10 +17,15 @@
 //
 //     HeadlessScreen screen;
 //     WindowSystem windows(screen);
-//     (void)windows.RegisterClass({.name = "Main", .background = Colour::Rgb(255, 255, 255)});
-//     WindowId main = *windows.Create({.class_name = "Main",
-//                                      .rect = Rect::Sized(100, 100, 420, 374),
-//                                      .style = {.visible = true}});
+//     WindowClass main_class;
+//     main_class.name = "Main";
+//     main_class.background = Colour::Rgb(255, 255, 255);
+//     (void)windows.RegisterClass(main_class);
+//     WindowParams params;
+//     params.class_name = "Main";
+//     params.rect = Rect::Sized(100, 100, 420, 374);   // frame and title bar included
+//     params.style.visible = true;
+//     WindowId main = *windows.Create(params, std::make_unique<MainHandler>());
 //     windows.Activate(main);
 //     int exit_code = windows.Run();   // until PostQuit
 
@@ -269,11 +274,12 @@ class WindowSystem {
   // window_system_input.cc
   void PullInput();
   std::optional<Message> Translate(const InputEvent& input);
+  MouseEvent NoteMouse(const InputEvent& input);
   std::optional<Message> TranslateMouse(const InputEvent& input);
   std::optional<Message> TranslateKey(KeyAction action, Key key, Modifiers modifiers);
   std::optional<Message> TranslateText(const std::string& utf8);
   enum class DoubleClicks { kReported, kIgnored };
-  MouseAction ClassifyPress(WindowId target, MouseButton button, Point at, Ticks time,
+  MouseAction ClassifyPress(WindowId target, const MouseEvent& press, Ticks time,
                             DoubleClicks double_clicks);
   void SetFrameHot(WindowId top, HitArea area);
   void ShowCursorOf(WindowId id);

@@ -71,6 +71,28 @@ std::optional<Message> WindowSystem::Translate(const InputEvent& input) {
       input.what);
 }
 
+// Step 1 of routing: where the pointer is, which buttons are down, and the
+// event without its target.
+MouseEvent WindowSystem::NoteMouse(const InputEvent& input) {
+  MouseEvent event;
+  if (const auto* move = std::get_if<PointerMoved>(&input.what)) {
+    pointer_ = move->position;
+  } else if (const auto* press = std::get_if<ButtonPressed>(&input.what)) {
+    pointer_ = press->position;
+    event.action = MouseAction::kPress;
+    event.button = press->button;
+    (press->button == MouseButton::kLeft ? held_.left : held_.right) = true;
+  } else if (const auto* release = std::get_if<ButtonReleased>(&input.what)) {
+    pointer_ = release->position;
+    event.action = MouseAction::kRelease;
+    event.button = release->button;
+    (release->button == MouseButton::kLeft ? held_.left : held_.right) = false;
+  }
+  event.held = held_;
+  event.modifiers = modifiers_;
+  return event;
+}
+
 // Steps: 1. note the pointer and the buttons; 2. a frame tracking a drag or
 // a button takes everything; 3. so does a window holding the capture; 4.
 // otherwise the window under the pointer, whose frame takes what is not in
@@ -78,65 +100,44 @@ std::optional<Message> WindowSystem::Translate(const InputEvent& input) {
 // 6. the target's pointer is shown and the event goes out in its client
 // coordinates.
 std::optional<Message> WindowSystem::TranslateMouse(const InputEvent& input) {
-  MouseEvent event;
-  Point at;
-  if (const auto* move = std::get_if<PointerMoved>(&input.what)) {
-    at = move->position;
-  } else if (const auto* press = std::get_if<ButtonPressed>(&input.what)) {
-    at = press->position;
-    event.action = MouseAction::kPress;
-    event.button = press->button;
-    (press->button == MouseButton::kLeft ? held_.left : held_.right) = true;
-  } else if (const auto* release = std::get_if<ButtonReleased>(&input.what)) {
-    at = release->position;
-    event.action = MouseAction::kRelease;
-    event.button = release->button;
-    (release->button == MouseButton::kLeft ? held_.left : held_.right) = false;
-  }
-  pointer_ = at;
-  event.held = held_;
-  event.modifiers = modifiers_;
-
+  MouseEvent event = NoteMouse(input);
+  const Point at = pointer_;
   if (Exists(frame_track_.window)) {
     const WindowRecord& top = tree_.Get(frame_track_.window);
-    const Point p = at - top.rect.Origin();
-    event.position = p;
-    return Message{frame_track_.window,
-                   FrameMouse{event, HitTestFrame(top.Layout(), top.rect.GetSize(),
-                                                  WindowLevel::kTopLevel, p)}};
+    event.position = at - top.rect.Origin();
+    const HitArea area =
+        HitTestFrame(top.Layout(), top.rect.GetSize(), WindowLevel::kTopLevel, event.position);
+    return Message{frame_track_.window, FrameMouse{event, area}};
   }
   WindowId target = Capture();
   if (!target) {
     const HitResult hit = tree_.HitTest(at);
     SetFrameHot(hit.window, hit.area);
-    if (!hit.window) {
-      ShowCursorOf({});
-      return std::nullopt;
-    }
+    if (!hit.window || hit.area != HitArea::kClient) ShowCursorOf({});
+    if (!hit.window) return std::nullopt;
     if (hit.area != HitArea::kClient) {
-      ShowCursorOf({});
       event.position = at - tree_.Get(hit.window).rect.Origin();
       if (event.action == MouseAction::kPress) {
-        event.action =
-            ClassifyPress(hit.window, event.button, at, input.time, DoubleClicks::kReported);
+        event.action = ClassifyPress(hit.window, event, input.time, DoubleClicks::kReported);
       }
       return Message{hit.window, FrameMouse{event, hit.area}};
     }
     target = hit.window;
   }
   if (event.action == MouseAction::kPress) {
-    const DoubleClicks doubles = tree_.Get(target).window_class->style.double_clicks
-                                     ? DoubleClicks::kReported
-                                     : DoubleClicks::kIgnored;
-    event.action = ClassifyPress(target, event.button, at, input.time, doubles);
+    const bool doubles = tree_.Get(target).window_class->style.double_clicks;
+    event.action = ClassifyPress(target, event, input.time,
+                                 doubles ? DoubleClicks::kReported : DoubleClicks::kIgnored);
   }
   ShowCursorOf(target);
   event.position = at - tree_.ClientScreenOrigin(target);
   return Message{target, event};
 }
 
-MouseAction WindowSystem::ClassifyPress(WindowId target, MouseButton button, Point at, Ticks time,
+MouseAction WindowSystem::ClassifyPress(WindowId target, const MouseEvent& press, Ticks time,
                                         DoubleClicks double_clicks) {
+  const MouseButton button = press.button;
+  const Point at = pointer_;
   const SystemValues values = Values();
   const bool second =
       last_press_ && last_press_->window == target && last_press_->button == button &&

@@ -37,6 +37,11 @@ enum class HitArea {
   kBorder,
 };
 
+constexpr bool IsCaptionButton(HitArea area) {
+  return area == HitArea::kCloseButton || area == HitArea::kMaximiseButton ||
+         area == HitArea::kMinimiseButton;
+}
+
 enum class WindowLevel { kTopLevel, kChild };
 
 // Where everything lies, in window coordinates (origin at the outer top-left

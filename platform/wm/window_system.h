@@ -165,6 +165,10 @@ class WindowSystem {
   Point PointerPosition() const { return pointer_; }
   MouseButtons ButtonsHeld() const { return held_; }
 
+  // --- Clipboard (UTF-8, as the desktop keeps it) -----------------------------------------
+  void SetClipboardText(std::string_view utf8) { screen_.SetClipboardText(utf8); }
+  std::string ClipboardText() const { return screen_.ClipboardText(); }
+
   // --- Keyboard -----------------------------------------------------------------------
   // Gives the focus to a shown, enabled window (activating its top-level
   // window if needed) or to nothing; answers whether the focus is there now.

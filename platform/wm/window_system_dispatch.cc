@@ -1,22 +1,9 @@
 // Dispatching messages to handlers, and the frame's own mouse handling.
+#include "platform/wm/overloaded.h"
 #include "platform/wm/window_system.h"
 
 namespace evap::platform {
-namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-bool IsFrameButton(HitArea area) {
-  return area == HitArea::kCloseButton || area == HitArea::kMaximiseButton ||
-         area == HitArea::kMinimiseButton;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool WindowSystem::PreTranslate(const Message& message) {
   const auto* key = std::get_if<KeyEvent>(&message.body);
@@ -104,7 +91,7 @@ FrameLook WindowSystem::LookOf(WindowId top) const {
   if (w == nullptr) return look;
   look.active = ActiveWindow() == top || w->frame.always_drawn_active;
   if (frame_hot_.window == top) look.hot = frame_hot_.area;
-  if (frame_track_.window == top && IsFrameButton(frame_track_.area) && frame_track_.over) {
+  if (frame_track_.window == top && IsCaptionButton(frame_track_.area) && frame_track_.over) {
     look.pressed = frame_track_.area;
   }
   return look;
@@ -163,7 +150,7 @@ void WindowSystem::FramePress(WindowId top, const FrameMouse& frame) {
   const WindowRecord& w = tree_.Get(top);
   if (frame.area == HitArea::kCaption && w.frame.movable) {
     frame_track_ = {top, HitArea::kCaption, frame.event.position, false, false, {}};
-  } else if (IsFrameButton(frame.area)) {
+  } else if (IsCaptionButton(frame.area)) {
     frame_track_ = {top, frame.area, {}, true, false, {}};
     tree_.Get(top).frame_dirty = true;
   } else {
@@ -179,7 +166,7 @@ void WindowSystem::FrameRelease(WindowId top, const FrameMouse& frame) {
   frame_track_ = {};
   UpdatePointerCapture();
   tree_.Get(top).frame_dirty = true;
-  if (!IsFrameButton(track.area) || frame.area != track.area) return;
+  if (!IsCaptionButton(track.area) || frame.area != track.area) return;
   if (track.area == HitArea::kCloseButton) RequestClose(top);
   if (track.area == HitArea::kMinimiseButton) SetWindowState(top, WindowState::kMinimised);
   if (track.area == HitArea::kMaximiseButton) {

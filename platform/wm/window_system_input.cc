@@ -2,17 +2,11 @@
 #include <cstdlib>
 
 #include "platform/text/gbk.h"
+#include "platform/wm/overloaded.h"
 #include "platform/wm/window_system.h"
 
 namespace evap::platform {
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <typename... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The length of the UTF-8 sequence that `lead` starts (1 for a stray byte).
 std::size_t Utf8Length(unsigned char lead) {
@@ -20,11 +14,6 @@ std::size_t Utf8Length(unsigned char lead) {
   if (lead >= 0xE0) return 3;
   if (lead >= 0xC0) return 2;
   return 1;
-}
-
-bool IsFrameButton(HitArea area) {
-  return area == HitArea::kCloseButton || area == HitArea::kMaximiseButton ||
-         area == HitArea::kMinimiseButton;
 }
 
 }  // namespace
@@ -173,7 +162,7 @@ std::optional<Message> WindowSystem::TranslateText(const std::string& utf8) {
 // The close, maximise and minimise buttons light up under the pointer.
 void WindowSystem::SetFrameHot(WindowId top, HitArea area) {
   FrameHot next;
-  if (top && IsFrameButton(area)) next = {top, area};
+  if (top && IsCaptionButton(area)) next = {top, area};
   if (next.window == frame_hot_.window && next.area == frame_hot_.area) return;
   if (WindowRecord* old = Find(frame_hot_.window)) old->frame_dirty = true;
   if (WindowRecord* now = Find(next.window)) now->frame_dirty = true;

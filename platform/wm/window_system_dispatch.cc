@@ -3,7 +3,6 @@
 #include "platform/wm/window_system.h"
 
 namespace evap::platform {
-namespace {}  // namespace
 
 bool WindowSystem::PreTranslate(const Message& message) {
   const auto* key = std::get_if<KeyEvent>(&message.body);

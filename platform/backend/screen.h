@@ -1,0 +1,74 @@
+#pragma once
+
+// Screen: the window system's only door to the outside world.  One screen
+// serves one user-interface thread; everything but Wake() is called on it.
+//
+// The window system composes each top-level window itself, frame included,
+// and hands the screen finished pixels; the screen shows them at the given
+// place, stacks the windows, shows the pointer, keeps the clipboard and
+// delivers input.  Implementations: the headless screen (in memory, driven
+// by tests) and a desktop screen (one desktop window per top-level window).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/input.h"
+#include "platform/gfx/cursor.h"
+#include "platform/gfx/region.h"
+#include "platform/gfx/surface.h"
+
+namespace evap::platform {
+
+// What a desktop needs to know about a top-level window besides its pixels.
+struct ScreenWindowState {
+  Rect bounds;  // outer rectangle in screen coordinates
+  bool always_on_top = false;
+  bool in_taskbar = true;
+  std::string title_utf8;
+  std::optional<Region> shape;  // window coordinates; none: the whole rectangle
+};
+
+enum class PointerCapture { kReleased, kHeld };
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  virtual Size ScreenSize() const = 0;
+  // The clock that stamps input and drives timers.
+  virtual Ticks Now() const = 0;
+
+  // Shows `id` (creating it on first use) with `pixels`, which are exactly
+  // state.bounds in size, and brings it into the stacking order if it was not.
+  virtual void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                             const Surface& pixels) = 0;
+  virtual void MoveWindow(ScreenWindowId id, Point top_left) = 0;
+  // Takes the window off the screen; a later PresentWindow shows it again.
+  virtual void HideWindow(ScreenWindowId id) = 0;
+  // Puts the window away as the desktop does (to its taskbar); the desktop
+  // reports its return with DesktopFocus, and a later PresentWindow shows it.
+  virtual void MinimiseWindow(ScreenWindowId id) = 0;
+  // Forgets the window for good.
+  virtual void DestroyWindow(ScreenWindowId id) = 0;
+  // Puts the window in front of the others (within its on-top band).
+  virtual void RaiseWindow(ScreenWindowId id) = 0;
+
+  virtual void SetCursor(std::shared_ptr<const Cursor> cursor) = 0;
+  // While held, pointer events keep coming when the pointer leaves our windows.
+  virtual void SetPointerCapture(PointerCapture capture) = 0;
+
+  virtual void SetClipboardText(std::string_view utf8) = 0;
+  virtual std::string ClipboardText() const = 0;
+
+  // The next input event, if one is waiting.
+  virtual std::optional<InputEvent> PollInput() = 0;
+  // Blocks until input is waiting, Wake() has been called since the last
+  // wait, or Now() reaches `deadline`.
+  virtual void WaitForInput(std::optional<Ticks> deadline) = 0;
+  // Ends a WaitForInput early; may be called from any thread.
+  virtual void Wake() = 0;
+};
+
+}  // namespace evap::platform

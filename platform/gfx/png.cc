@@ -1,0 +1,69 @@
+#include "platform/gfx/png.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace evap::platform {
+namespace {
+
+// Frees what libpng's simplified interface holds, whatever path we leave by.
+struct ImageGuard {
+  png_image* image;
+  ~ImageGuard() { png_image_free(image); }
+};
+
+}  // namespace
+
+Status WritePng(const Surface& surface, const std::filesystem::path& path) {
+  if (surface.IsEmpty()) return Error{"PNG: cannot write an empty image to " + path.string()};
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(surface.Width()) *
+              static_cast<std::size_t>(surface.Height()) * 3);
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (std::uint32_t pixel : surface.Row(y)) {
+      const Colour c = Colour::FromPixel(pixel);
+      rgb.insert(rgb.end(), {c.Red(), c.Green(), c.Blue()});
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(surface.Width());
+  image.height = static_cast<png_uint_32>(surface.Height());
+  image.format = PNG_FORMAT_RGB;
+  ImageGuard guard{&image};
+  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+    return Error{"PNG: cannot write " + path.string() + ": " + image.message};
+  }
+  return {};
+}
+
+Result<Surface> ReadPng(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ImageGuard guard{&image};
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    return Error{"PNG: cannot read " + path.string() + ": " + image.message};
+  }
+  if (image.width > 16384 || image.height > 16384) {
+    return Error{"PNG: " + path.string() + " is too large"};
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
+    return Error{"PNG: cannot decode " + path.string() + ": " + image.message};
+  }
+  Surface surface({static_cast<int>(image.width), static_cast<int>(image.height)});
+  std::size_t at = 0;
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (std::uint32_t& pixel : surface.Row(y)) {
+      pixel = Colour::Argb(rgba[at + 3], rgba[at], rgba[at + 1], rgba[at + 2]).Pixel();
+      at += 4;
+    }
+  }
+  return surface;
+}
+
+}  // namespace evap::platform

@@ -1,0 +1,198 @@
+#include "platform/shell/process_runner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace evap::platform {
+namespace {
+
+constexpr std::size_t kOutputLimit = 64 * 1024;
+
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      Close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  ~Fd() { Close(); }
+  int Get() const { return fd_; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct Pipe {
+  Fd read;
+  Fd write;
+};
+
+Status OpenPipe(Pipe& pipe) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return Error{std::string("pipe: ") + std::strerror(errno)};
+  pipe.read = Fd(fds[0]);
+  pipe.write = Fd(fds[1]);
+  return {};
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+// A name with a slash is taken as it is; any other is looked up on PATH (or
+// on the system's default search path when PATH is not set).
+Result<std::string> FindProgram(const std::string& name) {
+  if (name.empty()) return Error{"no program to start"};
+  if (name.find('/') != std::string::npos) {
+    if (IsExecutableFile(name)) return name;
+    return Error{"cannot start " + name + ": not an executable file"};
+  }
+  std::string search;
+  if (const char* path = std::getenv("PATH")) {
+    search = path;
+  } else {
+    search.resize(::confstr(_CS_PATH, nullptr, 0));
+    ::confstr(_CS_PATH, search.data(), search.size());
+    search.resize(std::strlen(search.c_str()));
+  }
+  std::size_t start = 0;
+  while (start <= search.size()) {
+    std::size_t end = search.find(':', start);
+    if (end == std::string::npos) end = search.size();
+    const std::string dir = end > start ? search.substr(start, end - start) : ".";
+    const std::string candidate = dir + "/" + name;
+    if (IsExecutableFile(candidate)) return candidate;
+    start = end + 1;
+  }
+  return Error{"cannot start " + name + ": not found on PATH"};
+}
+
+// Everything execv needs, made before fork: the child may only call
+// async-signal-safe functions.
+struct Argv {
+  explicit Argv(const std::vector<std::string>& arguments) : storage(arguments) {
+    for (std::string& s : storage)
+      pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+  }
+  std::vector<std::string> storage;
+  std::vector<char*> pointers;
+};
+
+[[noreturn]] void ExecChild(const std::string& path, Argv& argv, int status_fd, int output_fd) {
+  if (output_fd >= 0) ::dup2(output_fd, STDOUT_FILENO);
+  ::execv(path.c_str(), argv.pointers.data());
+  const int error = errno;
+  [[maybe_unused]] const auto ignored = ::write(status_fd, &error, sizeof error);
+  ::_exit(127);
+}
+
+// The errno a child reported before exec, or 0 once exec closed the pipe.
+int ReadStartError(int fd) {
+  int error = 0;
+  ssize_t got;
+  do {
+    got = ::read(fd, &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+void ReadAll(int fd, std::string& out) {
+  char buffer[4096];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return;
+    const std::size_t room = kOutputLimit - std::min(out.size(), kOutputLimit);
+    out.append(buffer, std::min(static_cast<std::size_t>(got), room));
+  }
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+Error StartFailure(const std::string& name, int error) {
+  return Error{"cannot start " + name + ": " + std::strerror(error)};
+}
+
+}  // namespace
+
+Result<int> PosixProcessRunner::RunAndWait(const std::vector<std::string>& argv,
+                                           std::string* output) {
+  if (argv.empty()) return Error{"no program to start"};
+  auto path = FindProgram(argv[0]);
+  if (!path) return path.error();
+  Argv args(argv);
+  Pipe status, out;
+  if (auto opened = OpenPipe(status); !opened) return opened.error();
+  if (output != nullptr) {
+    if (auto opened = OpenPipe(out); !opened) return opened.error();
+  }
+  const pid_t pid = ::fork();
+  if (pid < 0) return StartFailure(argv[0], errno);
+  if (pid == 0) ExecChild(*path, args, status.write.Get(), out.write.Get());
+  status.write.Close();
+  out.write.Close();
+  const int start_error = ReadStartError(status.read.Get());
+  if (output != nullptr) ReadAll(out.read.Get(), *output);
+  const int wait_status = WaitFor(pid);
+  if (start_error != 0) return StartFailure(argv[0], start_error);
+  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  return Error{argv[0] + " ended by signal " + std::to_string(WTERMSIG(wait_status))};
+}
+
+// The program is started from a short-lived middle process, so that it is
+// not our child and leaves nothing to wait for when it ends; it also gets a
+// session of its own.
+Status PosixProcessRunner::Start(const std::vector<std::string>& argv) {
+  if (argv.empty()) return Error{"no program to start"};
+  auto path = FindProgram(argv[0]);
+  if (!path) return path.error();
+  Argv args(argv);
+  Pipe status;
+  if (auto opened = OpenPipe(status); !opened) return opened.error();
+  const pid_t pid = ::fork();
+  if (pid < 0) return StartFailure(argv[0], errno);
+  if (pid == 0) {
+    const pid_t grandchild = ::fork();
+    if (grandchild == 0) {
+      ::setsid();
+      ExecChild(*path, args, status.write.Get(), -1);
+    }
+    if (grandchild < 0) {
+      const int error = errno;
+      [[maybe_unused]] const auto ignored = ::write(status.write.Get(), &error, sizeof error);
+    }
+    ::_exit(0);
+  }
+  status.write.Close();
+  WaitFor(pid);
+  const int start_error = ReadStartError(status.read.Get());
+  if (start_error != 0) return StartFailure(argv[0], start_error);
+  return {};
+}
+
+}  // namespace evap::platform

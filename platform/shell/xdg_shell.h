@@ -1,0 +1,40 @@
+#pragma once
+
+// XdgShell: the Shell of freedesktop.org desktops.
+//
+//   OpenTarget             runs `xdg-open TARGET` and succeeds on exit status 0;
+//                          a target that is empty or starts with "-" (which
+//                          xdg-open would read as an option) is refused.
+//   DefaultHandlerCommand  runs `xdg-mime query default TYPE`, finds that
+//                          desktop entry under applications/ in the data
+//                          folders and takes its command (desktop_entry.h).
+//   StartProgram           splits the command line and starts it directly.
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/shell/process_runner.h"
+#include "platform/shell/shell.h"
+
+namespace evap::platform {
+
+// The folders where desktop entries live, most important first: the user's
+// data folder ($XDG_DATA_HOME, else ~/.local/share), then $XDG_DATA_DIRS
+// (else the standard /usr/local/share and /usr/share).
+std::vector<std::filesystem::path> DesktopDataFolders();
+
+class XdgShell final : public Shell {
+ public:
+  explicit XdgShell(ProcessRunner& runner,
+                    std::vector<std::filesystem::path> data_folders = DesktopDataFolders());
+
+  Status OpenTarget(std::string_view target) override;
+  Result<std::string> DefaultHandlerCommand(std::string_view mime_type) override;
+  Status StartProgram(std::string_view command_line, std::string_view target) override;
+
+ private:
+  ProcessRunner& runner_;
+  std::vector<std::filesystem::path> data_folders_;
+};
+
+}  // namespace evap::platform

@@ -1,0 +1,316 @@
+// Windows: classes, creation and destruction, the tree, geometry and state.
+#include "platform/wm/window_system.h"
+
+#include <algorithm>
+
+namespace evap::platform {
+
+namespace {
+
+constexpr const char* kSystemMenuClass = "#SystemMenu";
+
+}  // namespace
+
+WindowSystem::WindowSystem(Screen& screen)
+    : screen_(screen), ui_thread_(std::this_thread::get_id()) {
+  WindowClass menu;
+  menu.name = kSystemMenuClass;
+  EVAP_CHECK(RegisterClass(std::move(menu)).ok());
+}
+
+WindowSystem::~WindowSystem() {
+  while (!tree_.TopLevels().empty())
+    Destroy(tree_.TopLevels().back());
+  retired_.clear();
+}
+
+SystemValues WindowSystem::Values() const {
+  SystemValues values;
+  values.screen_size = screen_.ScreenSize();
+  return values;
+}
+
+Status WindowSystem::RegisterClass(WindowClass window_class) {
+  if (window_class.name.empty()) return Error{"a window class needs a name"};
+  if (classes_.count(window_class.name) != 0) {
+    return Error{"window class \"" + window_class.name + "\" is already registered"};
+  }
+  std::string name = window_class.name;
+  classes_.emplace(std::move(name), std::make_shared<const WindowClass>(std::move(window_class)));
+  return {};
+}
+
+bool WindowSystem::IsClassRegistered(std::string_view name) const {
+  return classes_.find(name) != classes_.end();
+}
+
+Result<WindowId> WindowSystem::Create(WindowParams params, std::unique_ptr<WindowHandler> handler) {
+  auto found = classes_.find(params.class_name);
+  if (found == classes_.end()) {
+    return Error{"window class \"" + params.class_name + "\" is not registered"};
+  }
+  if (!params.parent.IsNone() && !tree_.Exists(params.parent)) {
+    return Error{"the parent of a new \"" + params.class_name + "\" window does not exist"};
+  }
+  WindowRecord record;
+  record.parent = params.parent;
+  record.window_class = found->second;
+  record.text = std::move(params.text);
+  record.rect = Rect::At(params.rect.Origin(),
+                         {std::max(params.rect.Width(), 0), std::max(params.rect.Height(), 0)});
+  record.style = params.style;
+  record.edges = params.edges;
+  record.frame = params.frame;
+  ResetSurface(record);
+  if (record.IsTopLevel()) record.screen_id = ScreenWindowId{next_screen_id_++};
+  const WindowId id = tree_.Add(std::move(record));
+  MarkChanged(id);
+  if (handler) {
+    handler->system_ = this;
+    handler->self_ = id;
+    tree_.Get(id).handler = std::move(handler);
+    Notify(id, [](WindowHandler& h) { h.OnCreate(); });
+  }
+  return id;
+}
+
+// Capture, activation and focus may not stay inside a window that is going
+// away, being hidden, minimised or disabled: the capture is released, the
+// activation passes to the front-most other top-level window, and the focus
+// moves to the nearest parent that can hold it, or to nothing.
+void WindowSystem::MoveFocusAndCaptureOut(WindowId leaving) {
+  if (capture_ && tree_.Contains(leaving, capture_)) ReleaseCapture();
+  if (active_ && active_ == leaving) ChangeActive(NextActiveCandidate(leaving), {});
+  if (!focus_ || !tree_.Contains(leaving, focus_)) return;
+  WindowId next = Parent(leaving);
+  while (next && (!tree_.IsShown(next) || !tree_.IsEnabled(next)))
+    next = Parent(next);
+  ChangeFocus(next);
+}
+
+// Steps: 1. mark the whole subtree so that nothing reaches it any more;
+// 2. move focus, capture and activation away; 3. tell each window, children
+// first, and free it; 4. let the next top-level window become active.
+void WindowSystem::Destroy(WindowId id) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr || w->being_destroyed) return;
+  const std::vector<WindowId> doomed = tree_.Subtree(id);
+  for (WindowId d : doomed)
+    tree_.Get(d).being_destroyed = true;
+  MoveFocusAndCaptureOut(id);
+  const WindowId parent = w->parent;
+  for (WindowId d : doomed) {
+    timers_.KillAll(d);
+    Notify(d, [](WindowHandler& h) { h.OnDestroyed(); });
+    if (tree_.Get(d).IsTopLevel()) screen_.DestroyWindow(tree_.Get(d).screen_id);
+    retired_.push_back(tree_.Remove(d));
+  }
+  if (handler_depth_ == 0) retired_.clear();
+  if (parent) MarkChanged(parent);
+}
+
+bool WindowSystem::Exists(WindowId id) const {
+  return tree_.Exists(id);
+}
+
+WindowId WindowSystem::Parent(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->parent : WindowId{};
+}
+
+WindowId WindowSystem::TopLevelOf(WindowId id) const {
+  return tree_.TopLevelOf(id);
+}
+
+std::vector<WindowId> WindowSystem::Children(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->children : std::vector<WindowId>{};
+}
+
+std::vector<WindowId> WindowSystem::TopLevelWindows() const {
+  return tree_.TopLevels();
+}
+
+void WindowSystem::SetParent(WindowId id, WindowId new_parent) {
+  const WindowRecord* w = Find(id);
+  if (w == nullptr || w->IsTopLevel() || !tree_.Exists(new_parent) ||
+      tree_.Contains(id, new_parent) || w->parent == new_parent) {
+    return;
+  }
+  MarkChanged(id);
+  tree_.Reparent(id, new_parent);
+  MarkChanged(id);
+}
+
+void WindowSystem::PlaceAtTop(WindowId id) {
+  if (!Exists(id)) return;
+  tree_.PlaceAtTop(id);
+  MarkChanged(id);
+  if (tree_.Get(id).IsTopLevel()) screen_.RaiseWindow(tree_.Get(id).screen_id);
+}
+
+void WindowSystem::PlaceAtBottom(WindowId id) {
+  if (!Exists(id) || tree_.Get(id).IsTopLevel()) return;
+  tree_.PlaceAtBottom(id);
+  MarkChanged(id);
+}
+
+void WindowSystem::PlaceBelow(WindowId id, WindowId sibling) {
+  if (!Exists(id) || tree_.Get(id).IsTopLevel()) return;
+  tree_.PlaceBelow(id, sibling);
+  MarkChanged(id);
+}
+
+void WindowSystem::SetText(WindowId id, std::string gbk) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  w->text = std::move(gbk);
+  if (w->IsTopLevel()) w->frame_dirty = true;
+}
+
+std::string WindowSystem::Text(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->text : std::string{};
+}
+
+WindowStyle WindowSystem::Style(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->style : WindowStyle{};
+}
+
+std::string WindowSystem::ClassName(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->window_class->name : std::string{};
+}
+
+Rect WindowSystem::WindowRect(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->rect : Rect{};
+}
+
+Rect WindowSystem::ClientRect(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? Rect::At({0, 0}, w->Layout().client.GetSize()) : Rect{};
+}
+
+Rect WindowSystem::ScreenRect(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? Rect::At(tree_.ScreenOrigin(id), w->rect.GetSize()) : Rect{};
+}
+
+void WindowSystem::SetWindowRect(WindowId id, const Rect& rect) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  const Size size{std::max(rect.Width(), 0), std::max(rect.Height(), 0)};
+  const bool resized = size != w->rect.GetSize();
+  if (!resized && w->IsTopLevel()) {
+    w->rect = Rect::At(rect.Origin(), size);
+    screen_.MoveWindow(w->screen_id, rect.Origin());
+    return;
+  }
+  MarkChanged(id);
+  w->rect = Rect::At(rect.Origin(), size);
+  if (resized) {
+    ResetSurface(*w);
+    const Size client = w->Layout().client.GetSize();
+    Notify(id, [&](WindowHandler& h) { h.OnResized(client); });
+  }
+  MarkChanged(id);
+}
+
+Point WindowSystem::ClientToScreen(WindowId id, Point client) const {
+  return Exists(id) ? client + tree_.ClientScreenOrigin(id) : client;
+}
+
+Point WindowSystem::ScreenToClient(WindowId id, Point screen) const {
+  return Exists(id) ? screen - tree_.ClientScreenOrigin(id) : screen;
+}
+
+void WindowSystem::Show(WindowId id, Visibility visibility) {
+  WindowRecord* w = Find(id);
+  const bool visible = visibility == Visibility::kShown;
+  if (w == nullptr || w->style.visible == visible) return;
+  if (!visible) {
+    MoveFocusAndCaptureOut(id);
+    w = Find(id);
+    if (w == nullptr) return;
+  }
+  w->style.visible = visible;
+  MarkChanged(id);
+}
+
+// Steps: 1. leaving the minimised state shows the window again; 2. a
+// maximised window remembers where it was and covers the screen; 3. a
+// minimised one goes to the screen's taskbar and hands the activation on.
+void WindowSystem::SetWindowState(WindowId top, WindowState state) {
+  WindowRecord* w = Find(top);
+  if (w == nullptr || !w->IsTopLevel() || w->state == state) return;
+  const WindowState old = w->state;
+  w->state = state;
+  w->needs_present = true;
+  if (old == WindowState::kMaximised) SetWindowRect(top, w->restore_rect);
+  if (state == WindowState::kMaximised) {
+    w->restore_rect = w->rect;
+    SetWindowRect(top, Rect::At({0, 0}, screen_.ScreenSize()));
+  }
+  if (state == WindowState::kMinimised) {
+    screen_.MinimiseWindow(w->screen_id);
+    MoveFocusAndCaptureOut(top);
+  }
+}
+
+WindowState WindowSystem::GetWindowState(WindowId top) const {
+  const WindowRecord* w = Find(top);
+  return w != nullptr ? w->state : WindowState::kNormal;
+}
+
+bool WindowSystem::IsVisible(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr && w->style.visible;
+}
+
+bool WindowSystem::IsShown(WindowId id) const {
+  return tree_.IsShown(id);
+}
+
+void WindowSystem::Enable(WindowId id, Enablement enablement) {
+  WindowRecord* w = Find(id);
+  const bool disabled = enablement == Enablement::kDisabled;
+  if (w == nullptr || w->style.disabled == disabled) return;
+  if (disabled) MoveFocusAndCaptureOut(id);
+  w = Find(id);
+  if (w == nullptr) return;
+  w->style.disabled = disabled;
+  Notify(id, [&](WindowHandler& h) { h.OnEnabledChanged(enablement); });
+}
+
+bool WindowSystem::IsEnabled(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr && !w->style.disabled;
+}
+
+void WindowSystem::SetShape(WindowId id, std::optional<Region> shape) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  w->shape = std::move(shape);
+  MarkChanged(id);
+}
+
+void WindowSystem::SetCursor(WindowId id, std::shared_ptr<const Cursor> cursor) {
+  if (WindowRecord* w = Find(id)) w->cursor = std::move(cursor);
+}
+
+void WindowSystem::SetIcon(WindowId id, std::shared_ptr<const Icon> icon) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  w->icon = std::move(icon);
+  w->frame_dirty = true;
+}
+
+void WindowSystem::SetTitleTextPainter(std::shared_ptr<const TitleTextPainter> painter) {
+  title_painter_ = std::move(painter);
+  for (WindowId top : tree_.TopLevels())
+    tree_.Get(top).frame_dirty = true;
+}
+
+}  // namespace evap::platform

@@ -1,0 +1,330 @@
+#pragma once
+
+// WindowSystem: our own small window system on top of a Screen.
+//
+// It owns every window (WindowTree) and each window's handler, the message
+// queue of the user-interface thread, its timers, the mouse capture, the
+// keyboard focus and the active top-level window.  Every window paints only
+// itself into its own surface when asked; the window system composes each
+// top-level window from its windows and hands the pixels to the screen once
+// nothing else is waiting.
+//
+// All calls belong to the user-interface thread (the one that made the
+// window system), except Post, PostClose, PostQuit and SendFromOtherThread.
+// Calls with an id that finds no window do nothing and answer "nothing".
+//
+// A minimal program:
+//
+//     HeadlessScreen screen;
+//     WindowSystem windows(screen);
+//     WindowClass main_class;
+//     main_class.name = "Main";
+//     main_class.background = Colour::Rgb(255, 255, 255);
+//     (void)windows.RegisterClass(main_class);
+//     WindowParams params;
+//     params.class_name = "Main";
+//     params.rect = Rect::Sized(100, 100, 420, 374);   // frame and title bar included
+//     params.style.visible = true;
+//     WindowId main = *windows.Create(params, std::make_unique<MainHandler>());
+//     windows.Activate(main);
+//     int exit_code = windows.Run();   // until PostQuit
+
+#include <any>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "base/result.h"
+#include "platform/backend/screen.h"
+#include "platform/wm/message.h"
+#include "platform/wm/message_queue.h"
+#include "platform/wm/system_menu.h"
+#include "platform/wm/system_values.h"
+#include "platform/wm/timers.h"
+#include "platform/wm/window_tree.h"
+
+namespace evap::platform {
+
+enum class Wait { kNo, kBlock };
+
+// The runtime's idle processing: called while the queue is empty with the
+// number of calls since the last message; answers true while idle work
+// remains.
+class IdleHandler {
+ public:
+  virtual ~IdleHandler() = default;
+  virtual bool OnIdle(int count) = 0;
+};
+
+class WindowSystem {
+ public:
+  explicit WindowSystem(Screen& screen);
+  WindowSystem(const WindowSystem&) = delete;
+  WindowSystem& operator=(const WindowSystem&) = delete;
+  // Destroys every remaining window, with its notices.
+  ~WindowSystem();
+
+  SystemValues Values() const;
+  Screen& GetScreen() const { return screen_; }
+
+  // --- Classes --------------------------------------------------------------
+  // Refuses an empty or already registered name.
+  [[nodiscard]] Status RegisterClass(WindowClass window_class);
+  bool IsClassRegistered(std::string_view name) const;
+
+  // --- Creating and destroying ------------------------------------------------
+  // Creates a window of a registered class, in front of its siblings, and
+  // hands it the handler (which may be null).  The window starts hidden
+  // unless style.visible is set, and never activates by being created.
+  [[nodiscard]] Result<WindowId> Create(WindowParams params,
+                                        std::unique_ptr<WindowHandler> handler = nullptr);
+  // Destroys the window and everything below it: each gets OnDestroyed,
+  // children before parents, then its handler is destroyed.  Focus, capture
+  // and activation move away first.
+  void Destroy(WindowId id);
+  bool Exists(WindowId id) const;
+
+  // --- Tree and stacking --------------------------------------------------------
+  WindowId Parent(WindowId id) const;
+  WindowId TopLevelOf(WindowId id) const;
+  std::vector<WindowId> Children(WindowId id) const;  // back to front
+  std::vector<WindowId> TopLevelWindows() const;      // back to front
+  // Moves a child window under another parent window, in front of its new
+  // siblings; its rectangle stays as it was, now in the new parent's client
+  // area.  Top-level windows stay top-level.
+  void SetParent(WindowId id, WindowId new_parent);
+  void PlaceAtTop(WindowId id);
+  void PlaceAtBottom(WindowId id);
+  void PlaceBelow(WindowId id, WindowId sibling);
+
+  // --- Text and style -------------------------------------------------------------
+  void SetText(WindowId id, std::string gbk);
+  std::string Text(WindowId id) const;
+  WindowStyle Style(WindowId id) const;
+  std::string ClassName(WindowId id) const;
+
+  // --- Geometry ---------------------------------------------------------------------
+  // The outer rectangle, in the parent's client area (on the screen for a
+  // top-level window).
+  Rect WindowRect(WindowId id) const;
+  // The client area in its own coordinates: (0, 0, width, height).
+  Rect ClientRect(WindowId id) const;
+  // The outer rectangle on the screen.
+  Rect ScreenRect(WindowId id) const;
+  // Moves and sizes the window; the size is exactly `rect`'s, frame included.
+  void SetWindowRect(WindowId id, const Rect& rect);
+  Point ClientToScreen(WindowId id, Point client) const;
+  Point ScreenToClient(WindowId id, Point screen) const;
+
+  // --- State --------------------------------------------------------------------------
+  // Minimises, maximises (to the whole screen) or restores a top-level
+  // window; a minimised window is not shown and gives up the activation.
+  void SetWindowState(WindowId top, WindowState state);
+  WindowState GetWindowState(WindowId top) const;
+  // Shows or hides without activating anything.
+  void Show(WindowId id, Visibility visibility);
+  bool IsVisible(WindowId id) const;  // its own flag
+  bool IsShown(WindowId id) const;    // visible with every parent
+  void Enable(WindowId id, Enablement enablement);
+  bool IsEnabled(WindowId id) const;  // its own flag
+  // The window's shape in window coordinates; nothing restores the full
+  // rectangle.  What lies outside is neither seen nor hit by the mouse.
+  void SetShape(WindowId id, std::optional<Region> shape);
+  // The pointer over the window; null falls back on the class's pointer.
+  void SetCursor(WindowId id, std::shared_ptr<const Cursor> cursor);
+  void SetIcon(WindowId id, std::shared_ptr<const Icon> icon);
+  void SetTitleTextPainter(std::shared_ptr<const TitleTextPainter> painter);
+
+  // --- Painting -----------------------------------------------------------------------
+  // Marks the whole client area, or `client_rect` of it, for painting; the
+  // paint happens from the message loop once nothing else waits, once for
+  // everything marked.
+  void Invalidate(WindowId id);
+  void Invalidate(WindowId id, const Rect& client_rect);
+  // Paints the window now if anything of it is marked.
+  void Update(WindowId id);
+  // The composed pixels of a top-level window as they are now.
+  Surface Snapshot(WindowId top) const;
+  // Every shown top-level window composed on a screen-sized picture.
+  Surface ScreenSnapshot(Colour desktop) const;
+
+  // --- Mouse --------------------------------------------------------------------------
+  // While a window holds the capture, all mouse input goes to it, in its
+  // client coordinates, wherever the pointer is.  The window losing the
+  // capture (to another window, by release, by being hidden, disabled or
+  // destroyed) gets OnCaptureLost.
+  void SetCapture(WindowId id);
+  void ReleaseCapture();
+  WindowId Capture() const;
+  WindowId WindowFromPoint(Point screen) const;
+  Point PointerPosition() const { return pointer_; }
+  MouseButtons ButtonsHeld() const { return held_; }
+
+  // --- Clipboard (UTF-8, as the desktop keeps it) -----------------------------------------
+  void SetClipboardText(std::string_view utf8) { screen_.SetClipboardText(utf8); }
+  std::string ClipboardText() const { return screen_.ClipboardText(); }
+
+  // --- Keyboard -----------------------------------------------------------------------
+  // Gives the focus to a shown, enabled window (activating its top-level
+  // window if needed) or to nothing; answers whether the focus is there now.
+  bool SetFocus(WindowId id);
+  WindowId Focus() const;
+  // Makes a top-level window the active one (none: deactivates all).  The
+  // old one gets OnActivation(kInactive) while the focus is still in it; the
+  // new one is raised, gets OnActivation(kActive) and then the focus, unless
+  // the focus is already inside it.
+  void Activate(WindowId top);
+  WindowId ActiveWindow() const;
+
+  // --- Messages -----------------------------------------------------------------------
+  // Any thread: queue a private message, a close request or the quit
+  // request, and wake the loop.
+  void Post(WindowId target, std::any payload);
+  void PostClose(WindowId target);
+  void PostQuit(int exit_code);
+  // Hands a private message to the window's handler now; false when there
+  // is no such window.
+  bool Send(WindowId target, std::any payload);
+  // From another thread: posts the message and waits until the loop has
+  // handled it; false when the window was gone.  On the user-interface
+  // thread this is Send.
+  bool SendFromOtherThread(WindowId target, std::any payload);
+  // Asks the window to close now, as its close button does.
+  void RequestClose(WindowId id);
+  // Opens the system menu of a top-level window with its top-left corner at
+  // `screen` (the icon does this, as do Alt+Space and a right click on the
+  // title bar).
+  void OpenSystemMenu(WindowId top, Point screen);
+  // Carries out a command of the system menu.  kClose asks the window to
+  // close; kMove lets the pointer move the window (keeping the pointer's
+  // offset) and the arrow keys move it by 8 pixels, until a click or Enter;
+  // Esc puts it back.
+  void RunSystemCommand(WindowId top, SystemCommand command);
+  TimerId SetTimer(WindowId id, Ticks interval, TimerKind kind = TimerKind::kNormal);
+  void KillTimer(WindowId id, TimerId timer);
+
+  // --- The message loop ---------------------------------------------------------------
+  // The next message, in this order: posted messages, input (routed to its
+  // window), the quit request, due timers, paint.  When none is left the
+  // changed windows go to the screen; then kNo answers nothing and kBlock
+  // waits for input, a post or the next timer.
+  std::optional<Message> Fetch(Wait wait);
+  // Offers a key message to the target window and then to each parent up to
+  // the top-level window; true when one of them took it.
+  bool PreTranslate(const Message& message);
+  void Dispatch(const Message& message);
+  // True when Fetch(kNo) would answer a message.
+  bool HasPending();
+  // Fetches, pre-translates and dispatches until the quit request, running
+  // `idle` while the queue is empty; answers the quit request's exit code.
+  int Run(IdleHandler* idle = nullptr);
+  // Handles everything waiting now, without blocking, and puts the result
+  // on the screen.  A quit request met on the way stays queued.
+  void ProcessPendingMessages();
+
+ private:
+  struct LastPress {
+    WindowId window;
+    MouseButton button = MouseButton::kLeft;
+    Ticks time{0};
+    Point position;
+  };
+  // What the frame of a top-level window tracks between a press and a release.
+  struct FrameTrack {
+    WindowId window;
+    HitArea area = HitArea::kNowhere;
+    Point grab;               // the pointer's offset from the window origin
+    bool over = false;        // a tracked button is under the pointer
+    bool by_command = false;  // a move chosen from the system menu
+    Point start;              // where such a move started
+  };
+  struct FrameHot {
+    WindowId window;
+    HitArea area = HitArea::kNowhere;
+  };
+  // window_system.cc
+  WindowRecord* Find(WindowId id) { return tree_.Find(id); }
+  const WindowRecord* Find(WindowId id) const { return tree_.Find(id); }
+  // Calls `fn(handler)` for the window's handler, if it has one.  Records of
+  // windows destroyed meanwhile are freed only once no handler call is
+  // running, so a handler may destroy its own window.
+  template <typename Fn>
+  void Notify(WindowId id, Fn&& fn) {
+    WindowRecord* w = Find(id);
+    if (w == nullptr || !w->handler) return;
+    WindowHandler& handler = *w->handler;
+    ++handler_depth_;
+    fn(handler);
+    if (--handler_depth_ == 0) retired_.clear();
+  }
+  void MoveFocusAndCaptureOut(WindowId leaving);
+  // window_system_paint.cc
+  void MarkChanged(WindowId id);
+  void PaintWindow(WindowId id);
+  void DrawNonClient(WindowId id, WindowRecord& w);
+  WindowId NextWindowToPaint() const;
+  void PresentChanges();
+  void ResetSurface(WindowRecord& w);
+  // window_system_focus.cc
+  void ChangeFocus(WindowId next);
+  void ChangeActive(WindowId top, WindowId focus_target);
+  WindowId NextActiveCandidate(WindowId leaving) const;
+  void UpdatePointerCapture();
+  // window_system_input.cc
+  void PullInput();
+  std::optional<Message> Translate(const InputEvent& input);
+  MouseEvent NoteMouse(const InputEvent& input);
+  std::optional<Message> TranslateMouse(const InputEvent& input);
+  std::optional<Message> TranslateKey(KeyAction action, Key key, Modifiers modifiers);
+  std::optional<Message> TranslateText(const std::string& utf8);
+  enum class DoubleClicks { kReported, kIgnored };
+  MouseAction ClassifyPress(WindowId target, const MouseEvent& press, Ticks time,
+                            DoubleClicks double_clicks);
+  void SetFrameHot(WindowId top, HitArea area);
+  void ShowCursorOf(WindowId id);
+  WindowId TopLevelOfScreenWindow(ScreenWindowId id) const;
+  // window_system_dispatch.cc
+  void DeliverMouse(WindowId target, const MouseEvent& event);
+  void DeliverKey(WindowId target, const KeyEvent& key);
+  void HandleFrameMouse(WindowId top, const FrameMouse& frame);
+  void FramePress(WindowId top, const FrameMouse& frame);
+  void FrameRelease(WindowId top, const FrameMouse& frame);
+  FrameLook LookOf(WindowId top) const;
+  bool InMoveMode() const;
+  void MoveModeKey(const KeyEvent& key);
+  void EndMoveMode();
+  Rect IconOnScreen(WindowId top) const;
+
+  Screen& screen_;
+  std::thread::id ui_thread_;
+  WindowTree tree_;
+  std::map<std::string, std::shared_ptr<const WindowClass>, std::less<>> classes_;
+  MessageQueue queue_;
+  Timers timers_;
+  std::deque<InputEvent> pending_input_;
+  std::shared_ptr<const TitleTextPainter> title_painter_;
+  std::shared_ptr<const Cursor> shown_cursor_;
+
+  WindowId focus_;
+  WindowId active_;
+  WindowId capture_;
+  WindowId key_grab_;  // an open system menu takes every key
+  Point pointer_;
+  MouseButtons held_;
+  Modifiers modifiers_;
+  std::optional<LastPress> last_press_;
+  FrameTrack frame_track_;
+  FrameHot frame_hot_;
+
+  int handler_depth_ = 0;
+  std::vector<std::unique_ptr<WindowRecord>> retired_;
+  std::uint32_t next_screen_id_ = 1;
+  mutable Surface compose_buffer_;
+};
+
+}  // namespace evap::platform

@@ -1,0 +1,119 @@
+// Painting: invalid areas, each window's own surface, the frame, and putting
+// composed top-level windows on the screen.
+#include <algorithm>
+
+#include "platform/gfx/canvas.h"
+#include "platform/text/gbk.h"
+#include "platform/wm/compositor.h"
+#include "platform/wm/window_system.h"
+
+namespace evap::platform {
+
+// A new or resized window starts in its class background (or button face)
+// and is marked for painting in full.
+void WindowSystem::ResetSurface(WindowRecord& w) {
+  const Colour base = w.window_class->background.value_or(kButtonFace);
+  w.surface.Reset(w.rect.GetSize(), base);
+  w.invalid = Region(Rect::At({0, 0}, w.Layout().client.GetSize()));
+  w.frame_dirty = true;
+}
+
+void WindowSystem::MarkChanged(WindowId id) {
+  const WindowId top = tree_.TopLevelOf(id);
+  if (WindowRecord* w = Find(top)) w->needs_present = true;
+}
+
+void WindowSystem::Invalidate(WindowId id) {
+  if (WindowRecord* w = Find(id)) Invalidate(id, Rect::At({0, 0}, w->Layout().client.GetSize()));
+}
+
+void WindowSystem::Invalidate(WindowId id, const Rect& client_rect) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  const Rect area = client_rect.Intersect(Rect::At({0, 0}, w->Layout().client.GetSize()));
+  if (!area.IsEmpty()) w->invalid = w->invalid.Union(Region(area));
+}
+
+void WindowSystem::Update(WindowId id) {
+  const WindowRecord* w = Find(id);
+  if (w != nullptr && (w->frame_dirty || !w->invalid.IsEmpty())) PaintWindow(id);
+}
+
+WindowId WindowSystem::NextWindowToPaint() const {
+  for (WindowId id : tree_.All()) {
+    const WindowRecord& w = tree_.Get(id);
+    if ((w.frame_dirty || !w.invalid.IsEmpty()) && tree_.IsShown(id)) return id;
+  }
+  return {};
+}
+
+void WindowSystem::DrawNonClient(WindowId id, WindowRecord& w) {
+  const FrameLayout layout = w.Layout();
+  Canvas canvas(w.surface, {0, 0}, Region(w.surface.Bounds()).Subtract(Region(layout.client)));
+  Surface icon;
+  if (w.icon) icon = w.icon->ImageFor(kSmallIconSize);
+  const FrameContent content{icon.IsEmpty() ? nullptr : &icon, w.text, title_painter_.get()};
+  DrawFrame(canvas, layout, w.rect.GetSize(), w.Level(), w.frame, w.edges, LookOf(id), content);
+}
+
+// Steps: 1. the frame, if it changed; 2. the class background under the
+// invalid area; 3. the handler paints that area; 4. the top-level window
+// is composed again before the loop next waits.  Hidden windows keep their
+// invalid area until they are shown.
+void WindowSystem::PaintWindow(WindowId id) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr || !tree_.IsShown(id)) return;
+  MarkChanged(id);
+  if (w->frame_dirty) {
+    w->frame_dirty = false;
+    DrawNonClient(id, *w);
+  }
+  const FrameLayout layout = w->Layout();
+  const Region area = w->invalid.Intersect(Rect::At({0, 0}, layout.client.GetSize()));
+  w->invalid = Region();
+  if (area.IsEmpty()) return;
+  Canvas canvas(w->surface, layout.client.Origin(), area);
+  if (w->window_class->background) canvas.FillRegion(area, *w->window_class->background);
+  Notify(id, [&](WindowHandler& h) { h.OnPaint(canvas); });
+}
+
+void WindowSystem::PresentChanges() {
+  for (WindowId top : tree_.TopLevels()) {
+    WindowRecord& w = tree_.Get(top);
+    if (!w.needs_present || w.state == WindowState::kMinimised) continue;
+    w.needs_present = false;
+    if (!tree_.IsShown(top) || w.rect.IsEmpty()) {
+      screen_.HideWindow(w.screen_id);
+      continue;
+    }
+    ComposeTopLevel(tree_, top, compose_buffer_);
+    ScreenWindowState state;
+    state.bounds = w.rect;
+    state.always_on_top = w.frame.always_on_top;
+    state.in_taskbar = w.frame.in_taskbar;
+    state.title_utf8 = GbkToUtf8(w.text);
+    state.shape = w.shape;
+    screen_.PresentWindow(w.screen_id, state, compose_buffer_);
+  }
+}
+
+Surface WindowSystem::Snapshot(WindowId top) const {
+  Surface out;
+  if (Exists(top) && tree_.Get(top).IsTopLevel()) ComposeTopLevel(tree_, top, out);
+  return out;
+}
+
+Surface WindowSystem::ScreenSnapshot(Colour desktop) const {
+  Surface screen(screen_.ScreenSize(), desktop);
+  for (WindowId top : tree_.TopLevels()) {
+    const WindowRecord& w = tree_.Get(top);
+    if (!tree_.IsShown(top) || w.rect.IsEmpty()) continue;
+    Surface pixels = Snapshot(top);
+    Region seen(Rect::At({0, 0}, w.rect.GetSize()));
+    if (w.shape) seen = seen.Intersect(*w.shape);
+    Canvas(screen, w.rect.Origin(), seen).DrawSurface({0, 0}, pixels);
+  }
+  return screen;
+}
+
+}  // namespace evap::platform

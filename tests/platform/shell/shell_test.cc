@@ -1,0 +1,155 @@
+// The real fork and exec path, with stub programs on PATH standing in for the
+// desktop's tools.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/shell/process.h"
+#include "platform/shell/xdg_shell.h"
+
+namespace evap::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Puts the stubs alone on PATH and gives them a fresh log; undoes it after.
+class StubbedDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* path = std::getenv("PATH");
+    saved_path_ = path != nullptr ? path : "";
+    dir_ = fs::path(::testing::TempDir()) /
+           ("evap_shell_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "applications");
+    log_ = dir_ / "log";
+    ::setenv("PATH", EVAP_STUB_DIR, 1);
+    ::setenv("EVAP_STUB_LOG", log_.c_str(), 1);
+    ::unsetenv("EVAP_STUB_STATUS");
+    ::unsetenv("EVAP_STUB_DEFAULT");
+  }
+  void TearDown() override { ::setenv("PATH", saved_path_.c_str(), 1); }
+
+  std::vector<std::string> LogLines() const {
+    std::ifstream in(log_);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+
+  PosixProcessRunner runner_;
+  fs::path dir_;
+  fs::path log_;
+  std::string saved_path_;
+};
+
+TEST_F(StubbedDesktop, OpenTargetPassesTheTargetAsOneArgument) {
+  XdgShell shell(runner_, {dir_});
+  const std::string nasty = "http://shop.example/?q=a b;rm -rf ~ `id` $(id) \"x\" 'y' | z";
+  ASSERT_TRUE(shell.OpenTarget(nasty).ok());
+  ASSERT_TRUE(shell.OpenTarget("mailto:someone@example.com").ok());
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{nasty, "mailto:someone@example.com"}));
+}
+
+TEST_F(StubbedDesktop, OpenTargetFailsUnlessTheHandlerSucceeds) {
+  XdgShell shell(runner_, {dir_});
+  ::setenv("EVAP_STUB_STATUS", "4", 1);
+  const Status failed = shell.OpenTarget("http://a.example/");
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, "xdg-open http://a.example/ ended with status 4");
+
+  EXPECT_FALSE(shell.OpenTarget("").ok());
+  EXPECT_FALSE(shell.OpenTarget("--help").ok()) << "never an option to xdg-open";
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"http://a.example/"}));
+
+  ::setenv("PATH", dir_.c_str(), 1);  // no xdg-open at all
+  const Status missing = shell.OpenTarget("http://a.example/");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "cannot start xdg-open: not found on PATH");
+}
+
+TEST_F(StubbedDesktop, DefaultHandlerCommandFromTheDesktopEntry) {
+  XdgShell shell(runner_, {dir_ / "missing", dir_});
+  std::ofstream(dir_ / "applications" / "evap-browser.desktop")
+      << "[Desktop Entry]\nType=Application\nExec=evap-browser --new-window %u\n";
+  ::setenv("EVAP_STUB_DEFAULT", "evap-browser.desktop", 1);
+  auto command = shell.DefaultHandlerCommand("text/html");
+  ASSERT_TRUE(command.ok()) << command.error().message;
+  EXPECT_EQ(*command, "evap-browser --new-window");
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"query default text/html"}));
+
+  struct Row {
+    const char* answer;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"", "no default handler for text/html"},
+      {"gone.desktop", "desktop entry gone.desktop not found"},
+      {"../../evil.desktop", "default handler \"../../evil.desktop\" is no desktop entry"},
+      {"firefox", "default handler \"firefox\" is no desktop entry"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.answer);
+    ::setenv("EVAP_STUB_DEFAULT", row.answer, 1);
+    auto refused = shell.DefaultHandlerCommand("text/html");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, row.message);
+  }
+}
+
+TEST_F(StubbedDesktop, StartProgramRunsWithoutAShell) {
+  XdgShell shell(runner_, {dir_});
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::setenv("EVAP_STUB_FIFO", fifo.c_str(), 1);
+  const std::string target = "http://x.example/a;b`c`$(d) \"e\"";
+  ASSERT_TRUE(shell.StartProgram("evap-recorder \"two words\" -x", target).ok());
+  // The started program writes its arguments into the pipe; reading to its
+  // end waits for it without any clock.
+  std::ifstream in(fifo);
+  std::vector<std::string> arguments;
+  for (std::string line; std::getline(in, line);)
+    arguments.push_back(line);
+  EXPECT_EQ(arguments, (std::vector<std::string>{"two words", "-x", target}));
+
+  const Status missing = shell.StartProgram("no-such-program", "x");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "cannot start no-such-program: not found on PATH");
+  EXPECT_FALSE(shell.StartProgram("", "x").ok());
+  EXPECT_FALSE(shell.StartProgram("\"open", "x").ok());
+  // A file that exists but cannot be run fails at exec, and says why.
+  const fs::path plain = dir_ / "plain";
+  std::ofstream(plain) << "not a program\n";
+  ::chmod(plain.c_str(), 0700);
+  const Status broken = shell.StartProgram(plain.string(), "");
+  ASSERT_FALSE(broken.ok());
+  EXPECT_EQ(broken.error().message, "cannot start " + plain.string() + ": Exec format error");
+}
+
+TEST(PosixProcessTest, ProgramPathAndCurrentDirectory) {
+  PosixProcess process;
+  auto path = process.ProgramPath();
+  ASSERT_TRUE(path.ok()) << path.error().message;
+  EXPECT_EQ(SplitProgramPath(*path).file_name, "platform_shell_tests");
+
+  const std::string before = process.CurrentDirectory();
+  const std::string folder = SplitProgramPath(*path).folder;
+  ASSERT_TRUE(process.ChangeDirectory(folder).ok());
+  EXPECT_EQ(fs::canonical(process.CurrentDirectory()), fs::canonical(folder));
+  const Status missing = process.ChangeDirectory(folder + "/no-such-folder");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().message.find("No such file or directory"), std::string::npos);
+  ASSERT_TRUE(process.ChangeDirectory(before).ok());
+}
+
+}  // namespace
+}  // namespace evap::platform

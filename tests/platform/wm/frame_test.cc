@@ -1,0 +1,280 @@
+// The frame of top-level windows: size, close button, title drag, the
+// system menu's close, window states.
+#include <gtest/gtest.h>
+
+#include "tests/platform/wm/desk.h"
+
+namespace evap::platform {
+namespace {
+
+struct FrameDesk : Desk {
+  FrameDesk() {
+    EXPECT_TRUE(windows.RegisterClass(ClassNamed("Form", {}, kWhite)).ok());
+    auto handler = std::make_unique<Probe>("form", kWhite, &log);
+    probe = handler.get();
+    // Centred on the 1024 x 768 screen as the program's window is.
+    form = *windows.Create(Params("Form", Rect::Sized((1024 - 420) / 2, (768 - 374) / 2, 420, 374)),
+                           std::move(handler));
+    windows.Activate(form);
+    Run();
+    TakeLog();
+  }
+  Point Origin() const { return windows.WindowRect(form).Origin(); }
+
+  WindowId form;
+  Probe* probe = nullptr;
+};
+
+TEST(FrameTest, OuterSizeIsExactlyAsCreated) {
+  FrameDesk desk;
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form), Rect::Sized(302, 197, 420, 374));
+  EXPECT_EQ(desk.windows.ClientRect(desk.form), Rect::Sized(0, 0, 414, 345));
+  EXPECT_EQ(desk.windows.ClientToScreen(desk.form, {0, 0}), (Point{305, 223}));
+  const Rect shown = desk.screen.WindowBounds(desk.screen.Stacking().back());
+  EXPECT_EQ(shown, Rect::Sized(302, 197, 420, 374)) << "the screen shows the full outer size";
+  EXPECT_EQ(desk.screen.WindowPixels(desk.screen.Stacking().back())->GetSize(), (Size{420, 374}));
+}
+
+TEST(FrameTest, FrameLooksLikeWindows) {
+  FrameDesk desk;
+  const Point o = desk.Origin();
+  EXPECT_EQ(desk.screen.PixelAt(o), Colour::Rgb(24, 131, 215)) << "active border line";
+  EXPECT_EQ(desk.screen.PixelAt(o + Point{1, 1}), kWhite) << "title bar";
+  EXPECT_EQ(desk.screen.PixelAt(o + Point{419 - 23, 13}), Colour::Rgb(0, 0, 0))
+      << "the close glyph's centre";
+  desk.screen.MovePointer(o + Point{400, 10});
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(o + Point{380, 3}), Colour::Rgb(232, 17, 35)) << "close lights up";
+  desk.windows.Activate({});
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(o), Colour::Rgb(170, 170, 170)) << "inactive border line";
+}
+
+TEST(FrameTest, CloseButtonAsksToCloseOnRelease) {
+  FrameDesk desk;
+  const Point close = desk.Origin() + Point{400, 10};
+  desk.probe->close_action = CloseAction::kKeep;
+  desk.screen.PressButton(close);
+  desk.Run();
+  EXPECT_TRUE(desk.TakeLog().empty()) << "a press alone does nothing";
+  desk.screen.ReleaseButton(close);
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(), (Log{"form close request"}));
+  EXPECT_TRUE(desk.windows.Exists(desk.form)) << "the handler chose to keep it";
+
+  // Pressing, leaving and releasing elsewhere is a change of mind.
+  desk.screen.PressButton(close);
+  desk.Run();
+  desk.screen.MovePointer(close + Point{-100, 0});
+  desk.Run();
+  desk.screen.ReleaseButton(close + Point{-100, 0});
+  desk.Run();
+  EXPECT_TRUE(desk.TakeLog().empty());
+
+  desk.probe->close_action = CloseAction::kDestroy;
+  desk.screen.Click(close);
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(),
+            (Log{"form close request", "form deactivated", "form focus lost", "form destroyed"}));
+  EXPECT_FALSE(desk.windows.Exists(desk.form));
+  EXPECT_TRUE(desk.screen.Stacking().empty());
+}
+
+TEST(FrameTest, OtherWaysToClose) {
+  struct Row {
+    std::function<void(FrameDesk&)> act;
+    const char* why;
+  };
+  const Row rows[] = {
+      {[](FrameDesk& d) { d.screen.TypeKey(Key::kF4, kWithAlt); }, "Alt+F4"},
+      {[](FrameDesk& d) {
+         d.screen.DoubleClick(d.Origin() + Point{12, 12});
+       },
+       "double click on the icon"},
+      {[](FrameDesk& d) { d.screen.RequestClose(d.screen.Stacking().back()); },
+       "the desktop's own close"},
+      {[](FrameDesk& d) { d.windows.PostClose(d.form); }, "a posted close request"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    FrameDesk desk;
+    desk.probe->close_action = CloseAction::kKeep;
+    row.act(desk);
+    desk.Run();
+    const Log log = desk.TakeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "form close request"), log.end());
+  }
+  FrameDesk desk;
+  desk.screen.TypeKey(Key::kF4);
+  desk.screen.TypeKey(Key::kF4, kWithCtrl);
+  desk.Run();
+  for (const std::string& line : desk.TakeLog())
+    EXPECT_NE(line, "form close request");
+}
+
+TEST(FrameTest, DraggingTheTitleBarMovesTheWindow) {
+  FrameDesk desk;
+  const Point start = desk.Origin() + Point{200, 12};
+  desk.screen.PressButton(start);
+  desk.Run();
+  desk.screen.MovePointer(start + Point{-150, 40});
+  desk.Run();
+  desk.screen.MovePointer(start + Point{-400, -300});  // partly off the screen is fine
+  desk.Run();
+  desk.screen.ReleaseButton(start + Point{-400, -300});
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form), Rect::Sized(302 - 400, 197 - 300, 420, 374));
+  EXPECT_EQ(desk.screen.WindowBounds(desk.screen.Stacking().back()),
+            Rect::Sized(302 - 400, 197 - 300, 420, 374));
+  EXPECT_FALSE(desk.screen.PointerCaptured());
+  desk.screen.MovePointer({900, 700});
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form).Origin(), (Point{302 - 400, 197 - 300}))
+      << "moves after the release do not drag";
+  EXPECT_EQ(desk.TakeLog(), Log{}) << "the client heard nothing of the frame's drag";
+  EXPECT_EQ(desk.windows.ActiveWindow(), desk.form);
+}
+
+TEST(FrameTest, MinimiseMaximiseAndRestore) {
+  Desk desk;
+  ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Form")).ok());
+  WindowParams params = Params("Form", Rect::Sized(10, 10, 300, 200));
+  params.frame.minimise_button = true;
+  params.frame.maximise_button = true;
+  const WindowId form = *desk.windows.Create(params);
+  desk.windows.Activate(form);
+  desk.Run();
+  desk.screen.Click({10 + 300 - 1 - 45 - 20, 20});  // maximise
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(form), Rect::Sized(0, 0, 1024, 768));
+  EXPECT_EQ(desk.windows.GetWindowState(form), WindowState::kMaximised);
+  desk.screen.Click({1024 - 1 - 45 - 20, 10});  // restore
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(form), Rect::Sized(10, 10, 300, 200));
+  desk.screen.Click({10 + 300 - 1 - 90 - 20, 20});  // minimise
+  desk.Run();
+  const ScreenWindowId on_screen = ScreenWindowId{1};
+  EXPECT_TRUE(desk.screen.IsMinimised(on_screen));
+  EXPECT_FALSE(desk.windows.ActiveWindow());
+  EXPECT_EQ(desk.windows.WindowFromPoint({50, 50}), WindowId{});
+  desk.screen.FocusDesktopWindow(on_screen);
+  desk.Run();
+  EXPECT_EQ(desk.windows.GetWindowState(form), WindowState::kNormal);
+  EXPECT_EQ(desk.windows.ActiveWindow(), form);
+  EXPECT_NE(desk.screen.WindowPixels(on_screen), nullptr);
+}
+
+std::string Number(Key key) {
+  return std::to_string(static_cast<int>(key));
+}
+
+Log KeyDowns(const Log& log) {
+  Log downs;
+  for (const std::string& line : log) {
+    if (line.find("key down") != std::string::npos) downs.push_back(line);
+  }
+  return downs;
+}
+
+// The system menu opens below the icon: its items are 22 pixels high after a
+// 3-pixel border, Move first, then Close.
+struct MenuDesk : FrameDesk {
+  Point MenuOrigin() const { return Origin() + Point{8, 22}; }
+  Point Item(int index) const { return MenuOrigin() + Point{90, 3 + 22 * index + 11}; }
+  bool MenuOpen() const { return windows.TopLevelWindows().size() == 2; }
+};
+
+TEST(SystemMenuTest, IconOpensTheMenuAndCloseAsksToClose) {
+  MenuDesk desk;
+  desk.probe->close_action = CloseAction::kKeep;
+  desk.screen.Click(desk.Origin() + Point{12, 12});
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  EXPECT_EQ(desk.windows.ActiveWindow(), desk.form) << "the menu never takes the activation";
+  EXPECT_EQ(desk.screen.PixelAt(desk.MenuOrigin()), Colour::Rgb(204, 204, 204)) << "its border";
+  desk.screen.MovePointer(desk.Item(1));
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(desk.Item(1)), Colour::Rgb(204, 232, 255)) << "Close lights up";
+  desk.screen.Click(desk.Item(1));
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(), (Log{"form close request"}));
+  EXPECT_FALSE(desk.MenuOpen());
+}
+
+TEST(SystemMenuTest, KeysGoToTheOpenMenu) {
+  struct Row {
+    std::vector<Key> keys;
+    bool closes;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{Key::kC}, true, "the access key of Close"},
+      {{Key::kDown, Key::kDown, Key::kEnter}, true, "down twice to Close, Enter"},
+      {{Key::kUp, Key::kEnter}, true, "up wraps round to the last item"},
+      {{Key::kEscape}, false, "Esc only closes the menu"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    MenuDesk desk;
+    desk.probe->close_action = CloseAction::kKeep;
+    desk.probe->takes_key = Key::kEscape;  // the window's own Esc must not see the menu's
+    desk.screen.TypeKey(Key::kSpace, kWithAlt);
+    desk.Run();
+    ASSERT_TRUE(desk.MenuOpen());
+    for (Key key : row.keys)
+      desk.screen.TypeKey(key);
+    desk.Run();
+    const Log log = desk.TakeLog();
+    const bool closed = std::find(log.begin(), log.end(), "form close request") != log.end();
+    EXPECT_EQ(closed, row.closes);
+    EXPECT_EQ(KeyDowns(log), Log{"form key down " + Number(Key::kSpace) + "+A"})
+        << "only Alt+Space, which opened the menu, reached the window";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "form takes key"), 0);
+    EXPECT_FALSE(desk.MenuOpen());
+  }
+}
+
+TEST(SystemMenuTest, PressElsewhereDismissesWithoutClosing) {
+  MenuDesk desk;
+  desk.screen.Click(desk.Origin() + Point{200, 12}, MouseButton::kRight);  // on the title bar
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  desk.screen.AdvanceClock(Ticks{1000});
+  desk.screen.Click(desk.Origin() + Point{12, 12});  // on the icon, but long after
+  desk.Run();
+  EXPECT_FALSE(desk.MenuOpen());
+  EXPECT_TRUE(desk.windows.Exists(desk.form));
+  EXPECT_EQ(desk.TakeLog(), Log{});
+}
+
+TEST(SystemMenuTest, MoveFollowsPointerAndArrowsUntilEnterOrEsc) {
+  MenuDesk desk;
+  const Point start = desk.Origin();
+  desk.screen.TypeKey(Key::kSpace, kWithAlt);
+  desk.screen.TypeKey(Key::kM);
+  desk.Run();
+  desk.screen.MovePointer(desk.screen.PointerPosition() + Point{30, 20});
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{30, 20}));
+  desk.screen.TypeKey(Key::kLeft);
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{22, 20}));
+  desk.screen.TypeKey(Key::kEscape);
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), start) << "Esc puts it back";
+
+  desk.screen.TypeKey(Key::kSpace, kWithAlt);
+  desk.screen.TypeKey(Key::kM);
+  desk.screen.TypeKey(Key::kDown);
+  desk.screen.TypeKey(Key::kEnter);
+  desk.screen.TypeKey(Key::kDown);  // after Enter the window's own again
+  desk.Run();
+  EXPECT_EQ(desk.Origin(), (start + Point{0, 8}));
+  const std::string alt_space = "form key down " + Number(Key::kSpace) + "+A";
+  EXPECT_EQ(KeyDowns(desk.TakeLog()),
+            (Log{alt_space, alt_space, "form key down " + Number(Key::kDown)}))
+      << "of the keys after Alt+Space the window saw only the last Down";
+}
+
+}  // namespace
+}  // namespace evap::platform

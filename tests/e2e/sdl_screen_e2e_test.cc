@@ -38,10 +38,11 @@ class SdlScreenOnXvfb : public ::testing::Test {
     screen_ = std::move(*screen);
   }
 
-  // Runs `tool` on another thread while this one keeps the screen's events
-  // flowing (SDL answers other programs' clipboard requests from them).
-  Result<std::string> RunWhilePumping(std::vector<std::string> tool) {
-    auto running = std::async(std::launch::async, [&] { return RunTool(tool); });
+  // Runs `work` on another thread while this one keeps the screen's events
+  // flowing: SDL answers other programs' clipboard requests from them.
+  template <typename Fn>
+  auto WhilePumping(Fn&& work) {
+    auto running = std::async(std::launch::async, std::forward<Fn>(work));
     while (running.wait_for(milliseconds(0)) != std::future_status::ready) {
       while (screen_->PollInput()) {
       }
@@ -81,12 +82,15 @@ TEST_F(SdlScreenOnXvfb, WakeFromAnotherThreadEndsAWaitWithoutDeadline) {
 TEST_F(SdlScreenOnXvfb, TheClipboardIsSharedWithOtherProgramsInUtf8) {
   const std::string ours = "\xE4\xB8\xAD\xE6\x96\x87 \xEF\xBC\x95\xEF\xBC\x90 ok";  // 中文 ５０ ok
   screen_->SetClipboardText(ours);
-  Result<std::string> pasted = RunWhilePumping({"xclip", "-o", "-selection", "clipboard"});
+  Result<std::string> pasted = WhilePumping([] {
+    return RunTool({"xclip", "-o", "-selection", "clipboard"});
+  });
   ASSERT_TRUE(pasted.ok()) << pasted.error().message;
   EXPECT_EQ(*pasted, ours) << "what another program pastes";
 
   const std::string theirs = "\xE6\x95\xB0 12.5";  // 数 12.5
-  auto server = ServeClipboard(theirs, work_);
+  // Until xclip owns the clipboard, asking for it asks us.
+  auto server = WhilePumping([&] { return ServeClipboard(theirs, work_); });
   ASSERT_TRUE(server.ok()) << server.error().message;
   EXPECT_EQ(screen_->ClipboardText(), theirs) << "what another program copied";
 }

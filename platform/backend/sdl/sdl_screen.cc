@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/sdl/desktop_pointer.h"
@@ -41,6 +42,14 @@ bool ShowsOnADesktop(const char* driver) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker of sanitizer builds: SDL's D-Bus connection (screen saver,
+// input methods) leaves a buffer of libdbus behind at exit that is not ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   if (screen_open.exchange(true)) return Error{"desktop screen: one is open already"};
   SetHints();
@@ -67,7 +76,8 @@ Result<std::unique_ptr<Screen>> OpenSdlScreen() {
   return std::unique_ptr<Screen>(std::move(*screen));
 }
 
-SdlScreen::SdlScreen(OpenToken, std::uint32_t wake_event) : wake_event_(wake_event) {}
+SdlScreen::SdlScreen(OpenToken, std::uint32_t wake_event)
+    : owner_(std::this_thread::get_id()), wake_event_(wake_event) {}
 
 SdlScreen::~SdlScreen() {
   windows_.clear();
@@ -190,8 +200,12 @@ void SdlScreen::WaitForInput(std::optional<Ticks> deadline) {
   (void)SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<Ticks::rep>(remaining, INT_MAX)));
 }
 
+// On our own thread nothing waits now, and the flag ends the next wait.
+// Only another thread needs SDL to wake us: SDL 2.26 sends its wake-up to
+// the window it last waited on, which may be one we are destroying.
 void SdlScreen::Wake() {
   woken_ = true;
+  if (std::this_thread::get_id() == owner_) return;
   SDL_Event event{};
   event.type = wake_event_;
   (void)SDL_PushEvent(&event);

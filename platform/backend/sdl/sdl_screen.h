@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "base/result.h"
 #include "platform/backend/screen.h"
@@ -67,6 +68,7 @@ class SdlScreen final : public Screen {
   std::map<ScreenWindowId, DesktopWindow> windows_;
   std::set<ScreenWindowId> raise_pending_;  // raised before they were first shown
   CursorCache cursors_;
+  const std::thread::id owner_;  // the user-interface thread
   const std::uint32_t wake_event_;
   std::atomic<bool> woken_{false};
   // The screen position carried by the desktop event SDL is translating now.

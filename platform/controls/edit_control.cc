@@ -62,7 +62,7 @@ void EditControl::SetReadOnly(bool read_only) {
 void EditControl::SetColours(Colour text, Colour background) {
   options_.text_colour = text;
   options_.background = background;
-  System().Invalidate(Self());
+  if (Self()) System().Invalidate(Self());
 }
 
 void EditControl::SetMaxLength(std::size_t characters) {
@@ -78,9 +78,11 @@ bool EditControl::Focused() const {
 
 void EditControl::Changed(TextChange change) {
   if (change == TextChange::kChanged) RefreshShownText();
-  ScrollCaretIntoView();
-  System().Invalidate(Self());
-  RestartBlink();
+  if (Self()) {  // else the window is yet to be made
+    ScrollCaretIntoView();
+    System().Invalidate(Self());
+    RestartBlink();
+  }
   if (change == TextChange::kChanged && options_.on_change) options_.on_change();
 }
 
@@ -110,7 +112,6 @@ void EditControl::RefreshShownText() {
 // Keeps the caret inside the text area; a caret leaving it to the left
 // brings a quarter of the area's width of text back into view with it.
 void EditControl::ScrollCaretIntoView() {
-  if (!Self()) return;
   const int room = System().ClientRect(Self()).Width() - 2 * kMargin;
   const int total = edges_.back();
   if (total < room) {
@@ -124,7 +125,7 @@ void EditControl::ScrollCaretIntoView() {
 }
 
 void EditControl::RestartBlink() {
-  if (!Self() || !Focused()) return;
+  if (!Focused()) return;
   caret_on_ = true;
   if (blink_ != TimerId::kNone) System().KillTimer(Self(), blink_);
   blink_ = System().SetTimer(Self(), System().Values().caret_blink_time, TimerKind::kSystem);

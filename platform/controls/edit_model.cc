@@ -141,6 +141,8 @@ TextChange EditModel::Insert(std::string_view gbk) {
     const char first = gbk[pos];
     if (first == '\r' || first == '\n') break;
     const bool control = static_cast<std::uint8_t>(first) < 0x20 || first == 0x7F;
+    // Half a character at the end would pair with the text after it.
+    if (next - pos == 1 && IsGbkLeadByte(static_cast<std::uint8_t>(first))) break;
     if (next - pos == 2) {
       cleaned.append(gbk.substr(pos, 2));
       --room;

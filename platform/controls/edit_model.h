@@ -68,8 +68,9 @@ class EditModel {
 
   // --- Editing by the user ------------------------------------------------------
   // Replaces the selection with `gbk`: the text up to its first CR or LF,
-  // without control characters other than tab, letters converted as set,
-  // and only as many characters as the maximum length leaves room for.
+  // without control characters other than tab or a lead byte left alone at
+  // its end, letters converted as set, and only as many characters as the
+  // maximum length leaves room for.
   TextChange Insert(std::string_view gbk);
   // The selection, or else the character before (after) the caret.
   TextChange Backspace();

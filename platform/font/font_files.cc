@@ -62,6 +62,15 @@ std::string Folded(std::string_view gbk) {
   return out;
 }
 
+// fontconfig keeps its configuration until told to let it go; this lets it
+// go when the program ends.
+void UsingFontconfig() {
+  struct Session {
+    ~Session() { FcFini(); }
+  };
+  static Session session;
+}
+
 struct PatternDone {
   void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
@@ -88,6 +97,7 @@ Pattern Match(Pattern pattern) {
 }
 
 std::optional<FontFile> ByFamily(std::string_view family) {
+  UsingFontconfig();
   const std::string name(family);
   Pattern pattern(FcPatternCreate());
   if (!pattern) return std::nullopt;
@@ -103,12 +113,14 @@ std::optional<FontFile> ByFamily(std::string_view family) {
 }
 
 std::optional<FontFile> AnyMatching(const char* description) {
+  UsingFontconfig();
   Pattern match = Match(Pattern(FcNameParse(reinterpret_cast<const FcChar8*>(description))));
   if (!match) return std::nullopt;
   return FileOfPattern(match.get());
 }
 
 std::optional<FontFile> AnyCjk() {
+  UsingFontconfig();
   // A face that covers Simplified Chinese, whatever fontconfig prefers.
   Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn")));
   if (!pattern) return std::nullopt;

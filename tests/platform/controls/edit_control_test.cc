@@ -270,6 +270,11 @@ TEST(EditControlTest, SettingTheTextFromCodeGivesOneNotice) {
   box.SetSelection(2, 100);
   EXPECT_EQ(box.SelectedText(), "5e+002") << "the selection is limited to the text";
   EXPECT_EQ(desk.notices, 2);
+
+  int early_notices = 0;
+  EditControl early({.on_change = [&] { ++early_notices; }});
+  early.SetText("before its window exists");
+  EXPECT_EQ(early_notices, 1);
 }
 
 TEST(EditControlTest, MouseSelects) {

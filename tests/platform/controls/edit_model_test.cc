@@ -74,6 +74,8 @@ TEST(EditModelTest, EditsStepOverTwoByteCharacters) {
        "pasted text ends at its first line break"},
       {With(""), [](EditModel& m) { return m.Insert("a\x01\tb"); }, "a\tb", "", 3, changed,
        "control characters go, tabs stay"},
+      {With("b", 0), [](EditModel& m) { return m.Insert("a\xD6"); }, "ab", "", 1, changed,
+       "half a character is not taken: it would pair with the b"},
       {With(""), [](EditModel& m) { return m.Backspace(); }, "", "", 0, none,
        "Backspace at the start changes nothing"},
       {With("a", 1), [](EditModel& m) { return m.Delete(); }, "a", "", 1, none,

@@ -62,7 +62,8 @@ class LineBreaker {
     for (std::size_t i = 0;;) {
       if (i == pieces_.size() || pieces_[i].code_point == U'\n') {
         lines.push_back(Finish(start, i, Trailing::kKept));
-        if (i == pieces_.size()) return lines;
+        // A break at the very end starts no line of its own.
+        if (i + 1 >= pieces_.size()) return lines;
         start = ++i;
         width = 0;
         continue;

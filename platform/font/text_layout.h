@@ -4,11 +4,11 @@
 // stands, and where the lines break.
 //
 // Lines break at CR LF (and at a lone CR or LF) unless the text is a single
-// line.  Word wrap also breaks a line before the character that would pass
-// the width: after spaces, which are not shown at the break, or between two
-// characters either of which is a two-byte (CJK) character; a word longer
-// than the line is broken where it no longer fits.  With access keys
-// marked, "&" is not shown and marks the next character ("&&" shows one
+// line; a break at the very end of the text starts no further line.  Word wrap also breaks a line
+// before the character that would pass the width: after spaces, which are not shown at the break,
+// or between two characters either of which is a two-byte (CJK) character; a word longer than the
+// line is broken where it no longer fits.  With access keys marked, "&" is not shown and marks the
+// next character ("&&" shows one
 // "&").  Control characters take no room.
 //
 //     16-pixel 宋体, width 100: "abc 蒸发指数" -> "abc" (24 px), "蒸发指数" (64 px)

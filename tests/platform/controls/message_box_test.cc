@@ -18,7 +18,7 @@ MessageBoxRequest RuntimeError() {
 TEST(MessageBoxTest, SizedToItsTextAndCentred) {
   const MessageBoxLayout layout = LayOutMessageBox(RuntimeError(), {1024, 768});
   EXPECT_EQ(layout.text.Width(), 13 * 12) << "the widest line";
-  EXPECT_EQ(layout.text.Height(), 4 * 12) << "four lines, the last one empty";
+  EXPECT_EQ(layout.text.Height(), 3 * 12) << "three lines: the break at the end starts none";
   EXPECT_EQ(layout.icon, Rect::Sized(24, 24, 32, 32));
   EXPECT_EQ(layout.text.left, layout.icon.right + 12);
   EXPECT_EQ(layout.client.width, layout.text.right + 24);

@@ -78,6 +78,8 @@ TEST(TextLayoutTest, BreaksWhereTheRulesAllow) {
       {"蒸", LineMode::kWordWrap, 5, "蒸", "a line holds one character at least"},
       {"a\r\nb\nc\rd", LineMode::kWordWrap, 100, "a|b|c|d", "CR LF, LF and CR"},
       {"a\r\n\r\nb", LineMode::kLineBreaks, 1, "a||b", "no wrapping, an empty line kept"},
+      {"a\r\n", LineMode::kLineBreaks, 1, "a", "a break at the end starts no line"},
+      {"\r\n\r\n", LineMode::kLineBreaks, 1, "|", "two breaks: two empty lines"},
       {"a\r\nb", LineMode::kSingleLine, 1, "a\r\nb", "one line: CR and LF are invisible"},
       {"", LineMode::kWordWrap, 10, "", "no text is one empty line"},
   };

@@ -1,274 +1,41 @@
-// Fonts: FreeType faces, glyph pictures and the cell of each font.
+// Fonts: the glyph source a description draws from, the metrics of its
+// lines, and the caches that share both.
 #include "platform/font/font.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
-
-#include "base/check.h"
+#include <vector>
 
 namespace evap::platform {
 namespace {
 
-struct LibraryDone {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-
-// One FreeType library for the process.  Opening and closing faces goes
-// through its lock; each face has a lock of its own for its glyphs.
-struct FreeType {
-  FreeType() {
-    FT_Library raw = nullptr;
-    if (FT_Init_FreeType(&raw) == 0) library.reset(raw);
-  }
-  std::unique_ptr<FT_LibraryRec_, LibraryDone> library;
-  std::mutex mutex;
-};
-
-FreeType& Library() {
-  static FreeType freetype;
-  return freetype;
+GlyphSourceKey KeyOf(const FontDescription& description, const std::optional<FontFile>& file) {
+  GlyphSourceKey key;
+  key.file = file;
+  key.pixel_height = std::clamp(description.pixel_height, 1, kMaxFontPixels);
+  key.width = std::clamp(description.width, 0, kMaxFontPixels);
+  key.bold = description.weight >= 600;
+  key.italic = description.italic;
+  key.one_bit_outlines = description.quality == FontQuality::kNonAntialiased;
+  return key;
 }
 
-struct FaceDone {
-  void operator()(FT_Face face) const {
-    std::lock_guard lock(Library().mutex);
-    FT_Done_Face(face);
-  }
-};
-using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDone>;
-
-// Ideographs whose tops mark the ascent of a CJK face: 国, 蒸, 发.
-constexpr char32_t kReferenceIdeographs[] = {0x56FD, 0x84B8, 0x53D1};
-
-bool IsBold(const FontDescription& d) {
-  return d.weight >= 600;
+// Keeps at most kKeep entries that nobody else holds.
+template <typename Entry>
+void Trim(std::vector<Entry>& entries) {
+  constexpr std::size_t kKeep = 64;
+  if (entries.size() < kKeep) return;
+  std::erase_if(entries, [](const Entry& entry) { return entry.second.use_count() == 1; });
 }
-
-// Bold made from the regular picture: every pixel also one to the right.
-void Embolden(Glyph& glyph) {
-  if (glyph.size.IsEmpty()) return;
-  const int width = glyph.size.width + 1;
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(width * glyph.size.height), 0);
-  for (int y = 0; y < glyph.size.height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const auto at = [&](int column) -> std::uint8_t {
-        if (column < 0 || column >= glyph.size.width) return 0;
-        return glyph.coverage[static_cast<std::size_t>(y * glyph.size.width + column)];
-      };
-      out[static_cast<std::size_t>(y * width + x)] = std::max(at(x), at(x - 1));
-    }
-  }
-  glyph.coverage = std::move(out);
-  glyph.size.width = width;
-  glyph.advance += 1;
-}
-
-// Italic made from the regular picture: each row slides right by a quarter
-// of its height above the bottom of the line.
-void Slant(Glyph& glyph, int descent) {
-  if (glyph.size.IsEmpty()) return;
-  const auto shift = [&](int row) { return std::max(0, descent - (glyph.offset.y + row)) / 4; };
-  const int extra = shift(0);
-  const int width = glyph.size.width + extra;
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(width * glyph.size.height), 0);
-  for (int y = 0; y < glyph.size.height; ++y) {
-    const int by = shift(y);
-    for (int x = 0; x < glyph.size.width; ++x) {
-      out[static_cast<std::size_t>(y * width + x + by)] =
-          glyph.coverage[static_cast<std::size_t>(y * glyph.size.width + x)];
-    }
-  }
-  glyph.coverage = std::move(out);
-  glyph.size.width = width;
-}
-
-// The rendered picture of the glyph slot as coverage; false for a pixel
-// format we do not read.
-bool CopyBitmap(const FT_Bitmap& bitmap, Glyph& glyph) {
-  const int width = static_cast<int>(bitmap.width);
-  const int rows = static_cast<int>(bitmap.rows);
-  glyph.size = {width, rows};
-  glyph.coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows), 0);
-  for (int y = 0; y < rows; ++y) {
-    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-    std::uint8_t* out = glyph.coverage.data() + static_cast<std::size_t>(y * width);
-    switch (bitmap.pixel_mode) {
-      case FT_PIXEL_MODE_MONO:
-        for (int x = 0; x < width; ++x)
-          out[x] = (row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0;
-        break;
-      case FT_PIXEL_MODE_GRAY:
-        std::copy(row, row + width, out);
-        break;
-      case FT_PIXEL_MODE_BGRA:
-        for (int x = 0; x < width; ++x)
-          out[x] = row[4 * x + 3];
-        break;
-      default:
-        return false;
-    }
-  }
-  if (glyph.size.IsEmpty()) glyph.size = {};
-  return true;
-}
-
-}  // namespace
-
-struct Font::Faces {
-  FacePtr face;
-  bool strike = false;  // drawing from a one-bit picture size of the face
-  bool mono = false;    // outlines drawn in one bit
-  std::mutex mutex;
-  std::unordered_map<char32_t, Glyph> glyphs;
-};
-
-Font::Font(Passkey, FontDescription description, std::optional<FontFile> file)
-    : description_(std::move(description)),
-      file_(std::move(file)),
-      faces_(std::make_unique<Faces>()) {
-  const int em = std::clamp(description_.pixel_height, 1, kMaxFontPixels);
-  description_.pixel_height = em;
-  plain_full_width_ = em;
-  if (file_) {
-    FreeType& freetype = Library();
-    std::lock_guard lock(freetype.mutex);
-    FT_Face raw = nullptr;
-    if (freetype.library &&
-        FT_New_Face(freetype.library.get(), file_->path.c_str(), file_->index, &raw) == 0) {
-      faces_->face.reset(raw);
-    }
-  }
-  if (!faces_->face) {
-    file_.reset();
-  } else {
-    FT_Face face = faces_->face.get();
-    const int width = description_.width * 2 == em ? 0 : description_.width;
-    for (int i = 0; i < face->num_fixed_sizes && width == 0; ++i) {
-      if (face->available_sizes[i].y_ppem == em * 64 && FT_Select_Size(face, i) == 0) {
-        faces_->strike = true;
-        break;
-      }
-    }
-    if (!faces_->strike) {
-      FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(2 * width), static_cast<FT_UInt>(em));
-      faces_->mono = description_.quality == FontQuality::kNonAntialiased;
-    }
-  }
-  MeasureCell();
-}
-
-Font::~Font() = default;
-
-// Steps: 1. the full width is the advance of 国 (one more in bold); 2. the ascent is the top of
-// the tallest reference ideograph (the face's own ascender without them);
-// 3. the line is the character height, or taller when the ascent needs it.
-void Font::MeasureCell() {
-  const int em = description_.pixel_height;
-  int ascent = -1;
-  FT_Face face = faces_->face.get();
-  for (char32_t cp : kReferenceIdeographs) {
-    if (face == nullptr || FT_Get_Char_Index(face, cp) == 0) continue;
-    const Glyph glyph = MakeGlyph(cp, GlyphStyle::kPlain);
-    if (cp == kReferenceIdeographs[0]) plain_full_width_ = glyph.advance;
-    for (int row = 0; row < glyph.size.height; ++row) {
-      const auto begin = glyph.coverage.begin() + row * glyph.size.width;
-      if (std::any_of(begin, begin + glyph.size.width, [](std::uint8_t c) { return c > 64; })) {
-        ascent = std::max(ascent, -(glyph.offset.y + row));
-        break;
-      }
-    }
-  }
-  if (ascent < 0) {
-    ascent =
-        face != nullptr ? static_cast<int>((face->size->metrics.ascender + 32) >> 6) : em * 5 / 6;
-  }
-  metrics_.full_width = plain_full_width_ + (IsBold(description_) ? 1 : 0);
-  metrics_.ascent = std::clamp(ascent, 1, em);
-  metrics_.descent = std::max(1, em - metrics_.ascent);
-  metrics_.height = metrics_.ascent + metrics_.descent;
-  metrics_.line_thickness = std::max(1, em / 18);
-  metrics_.underline_row = std::min(metrics_.height - metrics_.line_thickness,
-                                    metrics_.ascent + std::max(1, metrics_.descent / 2));
-  metrics_.strike_out_row = metrics_.ascent / 2;
-}
-
-const Glyph& Font::GlyphOf(char32_t code_point) const {
-  std::lock_guard lock(faces_->mutex);
-  auto found = faces_->glyphs.find(code_point);
-  if (found == faces_->glyphs.end()) {
-    found = faces_->glyphs.emplace(code_point, MakeGlyph(code_point, GlyphStyle::kStyled)).first;
-  }
-  return found->second;
-}
-
-Glyph Font::MakeGlyph(char32_t code_point, GlyphStyle style) const {
-  if (code_point < 0x20 || code_point == 0x7F) return Glyph{};
-  FT_Face face = faces_->face.get();
-  const FT_UInt index = face != nullptr ? FT_Get_Char_Index(face, code_point) : 0;
-  if (index == 0) return BoxGlyph(code_point);
-  const bool one_bit = faces_->strike || faces_->mono;
-  FT_Int32 flags = faces_->strike
-                       ? FT_LOAD_TARGET_MONO
-                       : FT_LOAD_NO_BITMAP | (one_bit ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT);
-  if (FT_Load_Glyph(face, index, flags) != 0) return BoxGlyph(code_point);
-  FT_GlyphSlot slot = face->glyph;
-  if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
-      FT_Render_Glyph(slot, one_bit ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_LIGHT) != 0) {
-    return BoxGlyph(code_point);
-  }
-  Glyph glyph;
-  glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-  glyph.offset = {slot->bitmap_left, -slot->bitmap_top};
-  if (!CopyBitmap(slot->bitmap, glyph)) return BoxGlyph(code_point);
-  if (code_point >= 0x80 && glyph.advance < plain_full_width_) {
-    // A two-byte character is full width, as in the faces the program was
-    // made for; a narrow picture stands in the middle of its cell.
-    glyph.offset.x += (plain_full_width_ - glyph.advance) / 2;
-    glyph.advance = plain_full_width_;
-  }
-  if (style == GlyphStyle::kStyled && IsBold(description_)) Embolden(glyph);
-  if (style == GlyphStyle::kStyled && description_.italic) Slant(glyph, metrics_.descent);
-  return glyph;
-}
-
-// A hollow box for a character the face lacks: as wide as an ideograph for
-// a character of two bytes, half as wide for one of one byte.
-Glyph Font::BoxGlyph(char32_t code_point) const {
-  Glyph glyph;
-  const int em = description_.pixel_height;
-  glyph.advance = code_point >= 0x80 ? metrics_.full_width : std::max(1, metrics_.full_width / 2);
-  const int ascent = metrics_.ascent > 0 ? metrics_.ascent : em * 5 / 6;
-  const Size size{std::max(1, glyph.advance - 2), std::max(1, ascent - 1)};
-  glyph.offset = {1, -ascent + 1};
-  glyph.size = size;
-  glyph.coverage.assign(static_cast<std::size_t>(size.width * size.height), 0);
-  for (int y = 0; y < size.height; ++y) {
-    for (int x = 0; x < size.width; ++x) {
-      const bool edge = x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1;
-      if (edge) glyph.coverage[static_cast<std::size_t>(y * size.width + x)] = 255;
-    }
-  }
-  return glyph;
-}
-
-std::shared_ptr<const Font> OpenFontFrom(const FontDescription& description,
-                                         const std::optional<FontFile>& file) {
-  return std::make_shared<const Font>(Font::Passkey(), description, file);
-}
-
-namespace {
 
 struct FontCache {
-  // Made after the library, so that the fonts it holds go before it.
-  FontCache() { (void)Library(); }
+  // Made after FreeType, so that the fonts it holds go before it.
+  FontCache() { StartFreeType(); }
 
-  static constexpr std::size_t kKeep = 64;
   std::mutex mutex;
   std::vector<std::pair<FontDescription, std::shared_ptr<const Font>>> fonts;
+  std::vector<std::pair<GlyphSourceKey, std::shared_ptr<const GlyphSource>>> sources;
   std::unordered_map<int, std::optional<FontFile>> files;  // by FaceFamily
 };
 
@@ -277,7 +44,42 @@ FontCache& Cache() {
   return cache;
 }
 
+std::shared_ptr<const GlyphSource> SharedSource(FontCache& cache, const GlyphSourceKey& key) {
+  for (const auto& [stored, source] : cache.sources) {
+    if (stored == key) return source;
+  }
+  Trim(cache.sources);
+  std::shared_ptr<const GlyphSource> source = GlyphSource::Open(key);
+  cache.sources.emplace_back(key, source);
+  return source;
+}
+
 }  // namespace
+
+Font::Font(Passkey, FontDescription description, std::shared_ptr<const GlyphSource> glyphs)
+    : description_(std::move(description)), glyphs_(std::move(glyphs)) {
+  description_.pixel_height = glyphs_->Key().pixel_height;
+  const GlyphCell& cell = glyphs_->Cell();
+  const int em = description_.pixel_height;
+  metrics_.ascent = cell.ascent;
+  metrics_.descent = cell.descent;
+  metrics_.height = cell.ascent + cell.descent;
+  metrics_.full_width = cell.full_width;
+  metrics_.line_thickness = std::max(1, em / 18);
+  metrics_.underline_row = std::min(metrics_.height - metrics_.line_thickness,
+                                    metrics_.ascent + std::max(1, metrics_.descent / 2));
+  metrics_.strike_out_row = metrics_.ascent / 2;
+}
+
+std::shared_ptr<const Font> MakeFont(const FontDescription& description,
+                                     std::shared_ptr<const GlyphSource> glyphs) {
+  return std::make_shared<const Font>(Font::Passkey(), description, std::move(glyphs));
+}
+
+std::shared_ptr<const Font> OpenFontFrom(const FontDescription& description,
+                                         const std::optional<FontFile>& file) {
+  return MakeFont(description, GlyphSource::Open(KeyOf(description, file)));
+}
 
 std::shared_ptr<const Font> OpenFont(const FontDescription& description) {
   FontCache& cache = Cache();
@@ -285,16 +87,15 @@ std::shared_ptr<const Font> OpenFont(const FontDescription& description) {
   for (const auto& [key, font] : cache.fonts) {
     if (key == description) return font;
   }
-  if (cache.fonts.size() >= FontCache::kKeep) {
-    std::erase_if(cache.fonts, [](const auto& entry) { return entry.second.use_count() == 1; });
-  }
   const FaceFamily family = SubstituteFace(description.face_gbk, description.pitch_and_family);
   auto file = cache.files.find(static_cast<int>(family));
   if (file == cache.files.end()) {
     file = cache.files.emplace(static_cast<int>(family), FindFontFile(family, SystemFontSources()))
                .first;
   }
-  std::shared_ptr<const Font> font = OpenFontFrom(description, file->second);
+  Trim(cache.fonts);
+  std::shared_ptr<const Font> font =
+      MakeFont(description, SharedSource(cache, KeyOf(description, file->second)));
   cache.fonts.emplace_back(description, font);
   return font;
 }

@@ -9,8 +9,9 @@
 // is exactly 12 pixels wide, an ASCII character 6), and the few characters
 // without one are drawn from outlines in one bit too.  Other sizes are drawn
 // from outlines, anti-aliased with light hinting, which keeps an ASCII
-// character half as wide as an ideograph.  Bold (weight 600 and above) and
-// italic are made from the regular face.
+// character half as wide as an ideograph (one bit with the non-antialiased
+// quality).  A two-byte character is always as wide as an ideograph.  Bold
+// (weight 600 and above) and italic are made from the regular face.
 //
 // The cell is defined by the ideographs, as in the faces the program was
 // made for: a line is exactly the character height, and the baseline lies
@@ -22,13 +23,12 @@
 // A character the face lacks is drawn as a box; a control character is
 // invisible and takes no room.
 
-#include <cstdint>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "platform/font/font_description.h"
 #include "platform/font/font_files.h"
-#include "platform/gfx/geometry.h"
+#include "platform/font/glyph_source.h"
 
 namespace evap::platform {
 
@@ -42,14 +42,6 @@ struct FontMetrics {
   int line_thickness = 1;  // of underline and strike-out
 };
 
-struct Glyph {
-  int advance = 0;
-  // The picture's top-left corner relative to the pen on the baseline.
-  Point offset;
-  Size size;
-  std::vector<std::uint8_t> coverage;  // size.width * size.height, 0..255
-};
-
 class Font {
   struct Passkey {
     explicit Passkey() = default;
@@ -57,40 +49,30 @@ class Font {
 
  public:
   // Use OpenFont or OpenFontFrom.
-  Font(Passkey, FontDescription description, std::optional<FontFile> file);
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
+  Font(Passkey, FontDescription description, std::shared_ptr<const GlyphSource> glyphs);
 
   const FontDescription& Description() const { return description_; }
   const FontMetrics& Metrics() const { return metrics_; }
-  // The file drawn from; none when no font is installed (every character
-  // is then a box).
-  const std::optional<FontFile>& File() const { return file_; }
+  // The file drawn from; none when no font could be opened (every
+  // character is then a box).
+  const std::optional<FontFile>& File() const { return glyphs_->File(); }
 
   // The glyph of a code point; kept for the font's lifetime.
-  const Glyph& GlyphOf(char32_t code_point) const;
+  const Glyph& GlyphOf(char32_t code_point) const { return glyphs_->GlyphOf(code_point); }
   int Advance(char32_t code_point) const { return GlyphOf(code_point).advance; }
 
  private:
-  friend std::shared_ptr<const Font> OpenFontFrom(const FontDescription&,
-                                                  const std::optional<FontFile>&);
-  struct Faces;
-  enum class GlyphStyle { kPlain, kStyled };  // without or with made-up bold and italic
-  Glyph MakeGlyph(char32_t code_point, GlyphStyle style) const;
-  Glyph BoxGlyph(char32_t code_point) const;
-  void MeasureCell();
-
+  friend std::shared_ptr<const Font> MakeFont(const FontDescription&,
+                                              std::shared_ptr<const GlyphSource>);
   FontDescription description_;
-  std::optional<FontFile> file_;
-  std::unique_ptr<Faces> faces_;
+  std::shared_ptr<const GlyphSource> glyphs_;
   FontMetrics metrics_;
-  int plain_full_width_ = 0;  // before bold
 };
 
 // The font for `description`, with its face found through the table of
 // font_files.h.  Fonts are cached: asking twice for the same description
-// gives the same font.
+// gives the same font, and fonts drawn from the same face at the same size
+// and style share their glyphs.
 std::shared_ptr<const Font> OpenFont(const FontDescription& description);
 
 // The default user-interface font (宋体 at 12 pixels).

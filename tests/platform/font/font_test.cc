@@ -174,6 +174,11 @@ TEST(FontTest, TheInstalledFacesAreTheArPlOnes) {
   ASSERT_TRUE(kai->File().has_value());
   EXPECT_NE(kai->File()->path.find("ukai.ttc"), std::string::npos);
   EXPECT_EQ(OpenFont(Face("宋体", 16)), OpenFont(Face("宋体", 16))) << "fonts are cached";
+  FontDescription simsun = DefaultFontDescription();
+  simsun.face_gbk = "SimSun";
+  simsun.underline = true;
+  EXPECT_EQ(&OpenFont(simsun)->GlyphOf(U'蒸'), &DefaultFont()->GlyphOf(U'蒸'))
+      << "the same face at the same size and style shares its glyphs";
 }
 
 TEST(FontTest, TheCellAndWidthsSitWhereTheProgramExpectsThem) {

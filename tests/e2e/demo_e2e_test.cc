@@ -26,6 +26,10 @@ using std::chrono::seconds;
 
 constexpr milliseconds kSettle = seconds(10);
 
+// Typed below: 中, 文, the full-width digits ５ and ０, 粘, 贴.  A Chinese
+// keyboard layout or input method gives them; here spare key codes do.
+const std::vector<std::string> kExtraKeysyms = {"U4E2D", "U6587", "UFF15", "UFF10"};
+
 // The demo on the headless screen: what the desktop must show.
 struct Model {
   Model() {
@@ -76,6 +80,8 @@ class DemoOnDesktop : public ::testing::Test {
     const char* path = std::getenv("PATH");
     setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
     WriteXdgOpenStub(0);
+    Status bound = BindKeysyms(kExtraKeysyms);
+    ASSERT_TRUE(bound.ok()) << bound.error().message;
     StartDemo();
   }
 
@@ -133,6 +139,23 @@ class DemoOnDesktop : public ::testing::Test {
     model_.screen.MovePointer(middle);
     model_.screen.MovePointer(to);
     model_.screen.ReleaseButton(to);
+    model_.Run();
+  }
+  // Types `utf8` as a person at the keyboard would.
+  void Type(const std::string& utf8) {
+    Xdotool({"type", "--delay", "30", utf8});
+    model_.screen.TypeText(utf8);
+    model_.Run();
+  }
+  // Presses `key` with the modifiers held, as xdotool does it: modifier keys
+  // first, released last.
+  void Press(const std::string& xdotool_keys, Key key, Modifiers modifiers = kNoModifiers) {
+    Xdotool({"key", xdotool_keys});
+    if (modifiers.ctrl) model_.screen.PressKey(Key::kControl, modifiers);
+    if (modifiers.shift) model_.screen.PressKey(Key::kShift, modifiers);
+    model_.screen.TypeKey(key, modifiers);
+    if (modifiers.shift) model_.screen.ReleaseKey(Key::kShift, {.ctrl = modifiers.ctrl});
+    if (modifiers.ctrl) model_.screen.ReleaseKey(Key::kControl);
     model_.Run();
   }
   Point InClient(Point client) const {
@@ -218,6 +241,41 @@ TEST_F(DemoOnDesktop, OpenHandsTheAddressToXdgOpenAsOneArgumentAndReportsFailure
     EXPECT_EQ(TextOf(work_ / "opened"), "1\n" + std::string(kDemoAddress) + "\n");
     ExpectOnScreenAsModelled(c.status == 0 ? "opened" : "refused");
   }
+}
+
+TEST_F(DemoOnDesktop, TypingTabbingCopyingAndReadingTheSecondBoxThroughTheClipboard) {
+  ExpectOnScreenAsModelled("first frame");
+  const std::string typed = "abc \xEF\xBC\x95\xEF\xBC\x90\xE4\xB8\xAD\xE6\x96\x87";  // abc ５０中文
+  Type(typed);
+  ExpectOnScreenAsModelled("typed into the first box");
+  Press("Tab", Key::kTab);
+  Type("q");
+  Press("shift+Tab", Key::kTab, kWithShift);
+  Type("!");
+  ExpectOnScreenAsModelled("the second box took nothing, the first the rest");
+  Click(InClient(kCopyRect.Origin() + Point{10, 10}));
+  ExpectOnScreenAsModelled("copied into the second box");
+
+  Click(InClient(kSecondBoxRect.Origin() + Point{40, 12}));
+  Press("ctrl+a", Key::kA, kWithCtrl);
+  Press("ctrl+c", Key::kC, kWithCtrl);
+  ExpectOnScreenAsModelled("the second box's text selected");
+  Result<std::string> clipboard = Error{"not read"};
+  ASSERT_TRUE(PollUntil(kSettle, [&] {
+    clipboard = ReadClipboard();
+    return clipboard.ok() && *clipboard == typed + "!";
+  })) << (clipboard.ok() ? *clipboard : clipboard.error().message);
+  EXPECT_EQ(model_.screen.ClipboardText(), typed + "!");
+}
+
+TEST_F(DemoOnDesktop, TextCopiedInAnotherProgramPastesIntoTheFirstBox) {
+  ExpectOnScreenAsModelled("first frame");
+  const std::string theirs = "\xE4\xB8\xAD 12.5";  // 中 12.5, as a spreadsheet copies it
+  Result<ChildProcess> xclip = ServeClipboard(theirs, work_);
+  ASSERT_TRUE(xclip.ok()) << xclip.error().message;
+  model_.screen.SetClipboardText(theirs);
+  Press("ctrl+v", Key::kV, kWithCtrl);
+  ExpectOnScreenAsModelled("pasted");
 }
 
 TEST_F(DemoOnDesktop, EscEndsTheProgramWithStatusZero) {

@@ -1,22 +1,69 @@
 #include "tools/platform-demo/demo_window.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "platform/controls/edit_control.h"
+#include "platform/font/draw_text.h"
+#include "platform/font/font.h"
+#include "platform/text/gbk.h"
+
 namespace evap::platform {
 namespace {
 
+// "输入文字，然后按复制：" (type some text, then press copy).
+constexpr std::string_view kLabelUtf8 =
+    "\xE8\xBE\x93\xE5\x85\xA5\xE6\x96\x87\xE5\xAD\x97\xEF\xBC\x8C\xE7\x84\xB6\xE5\x90\x8E"
+    "\xE6\x8C\x89\xE5\xA4\x8D\xE5\x88\xB6\xEF\xBC\x9A Type, then press copy:";
+
+// The window: Esc closes it, Tab and Shift+Tab go round the two boxes, and
+// the focus comes back to the box that had it when the window is active
+// again.
 class MainHandler : public WindowHandler {
  public:
-  KeyResult PreTranslateKey(WindowId, const KeyEvent& key) override {
-    if (key.action != KeyAction::kDown || key.key != Key::kEscape || !key.modifiers.None()) {
-      return KeyResult::kNotHandled;
+  void SetBoxes(WindowId first, WindowId second) { boxes_ = {first, second}; }
+
+  KeyResult PreTranslateKey(WindowId target, const KeyEvent& key) override {
+    if (key.action != KeyAction::kDown) return KeyResult::kNotHandled;
+    if (key.key == Key::kEscape && key.modifiers.None()) {
+      System().RequestClose(Self());
+      return KeyResult::kHandled;
     }
-    System().RequestClose(Self());
-    return KeyResult::kHandled;
+    if (key.key == Key::kTab && (key.modifiers.None() || key.modifiers == kWithShift)) {
+      const bool on_first = target == boxes_[0];
+      System().SetFocus(boxes_[on_first ? 1 : 0]);
+      return KeyResult::kHandled;
+    }
+    return KeyResult::kNotHandled;
+  }
+  void OnActivation(Activation state) override {
+    if (state == Activation::kInactive) {
+      last_focus_ = System().Focus();
+      return;
+    }
+    if (!last_focus_ || !System().SetFocus(last_focus_)) System().SetFocus(boxes_[0]);
   }
   void OnDestroyed() override { System().PostQuit(0); }
+
+ private:
+  std::array<WindowId, 2> boxes_;
+  WindowId last_focus_;
+};
+
+class LabelHandler : public WindowHandler {
+ public:
+  explicit LabelHandler(std::string gbk) : gbk_(std::move(gbk)) {}
+  void OnPaint(Canvas& canvas) override {
+    const Rect all = System().ClientRect(Self());
+    canvas.FillRect(all, Colour::Rgb(255, 255, 255));
+    DrawText(canvas, *DefaultFont(), gbk_, all, {.vertical = VerticalAlignment::kMiddle},
+             Colour::Rgb(0, 0, 0));
+  }
+
+ private:
+  std::string gbk_;
 };
 
 // A flat push button: pressed while the left button is held over it, acting
@@ -103,20 +150,26 @@ Status RegisterClasses(WindowSystem& windows) {
   return windows.RegisterClass(child_class);
 }
 
-Result<WindowId> CreateChild(WindowSystem& windows, WindowId parent, const Rect& rect,
-                             std::unique_ptr<WindowHandler> handler) {
+WindowParams ChildParams(WindowId parent, const Rect& rect) {
   WindowParams params;
   params.class_name = "DemoChild";
   params.parent = parent;
   params.rect = rect;
   params.style.visible = true;
-  return windows.Create(std::move(params), std::move(handler));
+  return params;
 }
 
-}  // namespace
+Result<WindowId> CreateBox(WindowSystem& windows, WindowId parent, const Rect& rect,
+                           bool read_only) {
+  WindowParams params = ChildParams(parent, rect);
+  params.style.tab_stop = true;
+  params.edges.client_edge = true;
+  EditOptions options;
+  options.read_only = read_only;
+  return EditControl::Create(windows, std::move(params), std::move(options));
+}
 
-Result<DemoWindow> CreateDemoWindow(WindowSystem& windows, Shell& shell) {
-  if (auto registered = RegisterClasses(windows); !registered) return registered.error();
+Result<WindowId> CreateMain(WindowSystem& windows, MainHandler*& handler) {
   const Size screen = windows.Values().screen_size;
   WindowParams params;
   params.class_name = "DemoMain";
@@ -125,27 +178,57 @@ Result<DemoWindow> CreateDemoWindow(WindowSystem& windows, Shell& shell) {
       Rect::Sized((screen.width - kDemoSize.width) / 2, (screen.height - kDemoSize.height) / 2,
                   kDemoSize.width, kDemoSize.height);
   params.style.visible = true;
-  Result<WindowId> main = windows.Create(std::move(params), std::make_unique<MainHandler>());
-  if (!main) return main.error();
-  windows.SetIcon(*main, DemoIcon());
+  auto made = std::make_unique<MainHandler>();
+  handler = made.get();
+  Result<WindowId> main = windows.Create(std::move(params), std::move(made));
+  if (main) windows.SetIcon(*main, DemoIcon());
+  return main;
+}
 
+}  // namespace
+
+Result<DemoWindow> CreateDemoWindow(WindowSystem& windows, Shell& shell) {
+  if (auto registered = RegisterClasses(windows); !registered) return registered.error();
+  MainHandler* main_handler = nullptr;
+  Result<WindowId> main = CreateMain(windows, main_handler);
+  if (!main) return main.error();
   DemoWindow demo;
   demo.main = *main;
+
+  Result<std::string> label_gbk = Utf8ToGbk(kLabelUtf8);
+  if (!label_gbk) return label_gbk.error();
+  Result<WindowId> label = windows.Create(ChildParams(demo.main, kLabelRect),
+                                          std::make_unique<LabelHandler>(*label_gbk));
+  Result<WindowId> first = CreateBox(windows, demo.main, kFirstBoxRect, false);
+  Result<WindowId> second = CreateBox(windows, demo.main, kSecondBoxRect, true);
   auto lamp_handler = std::make_unique<LampHandler>();
   LampHandler* lamp = lamp_handler.get();
-  Result<WindowId> lamp_id = CreateChild(windows, demo.main, kLampRect, std::move(lamp_handler));
-  if (!lamp_id) return lamp_id.error();
+  Result<WindowId> lamp_id =
+      windows.Create(ChildParams(demo.main, kLampRect), std::move(lamp_handler));
+  for (const Result<WindowId>* made : {&label, &first, &second, &lamp_id}) {
+    if (!*made) return made->error();
+  }
+  demo.label = *label;
+  demo.first_box = *first;
+  demo.second_box = *second;
   demo.lamp = *lamp_id;
+  main_handler->SetBoxes(demo.first_box, demo.second_box);
 
-  auto copy = [lamp] { lamp->Show(kLampCopied); };
+  auto copy = [&windows, lamp, from = demo.first_box, to = demo.second_box] {
+    EditControl* source = EditControl::Find(windows, from);
+    EditControl* target = EditControl::Find(windows, to);
+    if (source != nullptr && target != nullptr) target->SetText(source->Text());
+    lamp->Show(kLampCopied);
+  };
   auto open = [lamp, &shell] {
     lamp->Show(shell.OpenTarget(kDemoAddress).ok() ? kLampOpened : kLampFailed);
   };
-  Result<WindowId> copy_id = CreateChild(windows, demo.main, kCopyRect,
-                                         std::make_unique<ButtonHandler>(kLampCopied, copy));
+  Result<WindowId> copy_id =
+      windows.Create(ChildParams(demo.main, kCopyRect),
+                     std::make_unique<ButtonHandler>(kLampCopied, std::move(copy)));
   Result<WindowId> link_id =
-      CreateChild(windows, demo.main, kLinkRect,
-                  std::make_unique<ButtonHandler>(Colour::Rgb(230, 139, 44), open));
+      windows.Create(ChildParams(demo.main, kLinkRect),
+                     std::make_unique<ButtonHandler>(Colour::Rgb(230, 139, 44), std::move(open)));
   if (!copy_id) return copy_id.error();
   if (!link_id) return link_id.error();
   demo.copy = *copy_id;

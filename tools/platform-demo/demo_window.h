@@ -2,10 +2,12 @@
 
 // The demonstration window of our platform layer, on whatever screen the
 // window system has: a top-level window 420 x 374 centred on the screen,
-// with a "copy" child that copies what the first box holds into the second
-// one, a "link" child that opens a fixed web address with the desktop's
-// default handler, and a lamp that shows the outcome of the last action.
-// Esc closes the window; closing it ends the message loop with status 0.
+// with a label, an edit box to type into and a read-only one, a "copy"
+// child that copies what the first box holds into the second one, a "link"
+// child that opens a fixed web address with the desktop's default handler,
+// and a lamp that shows the outcome of the last action.  The focus starts
+// in the first box; Tab and Shift+Tab move it between the boxes; Esc closes
+// the window; closing it ends the message loop with status 0.
 
 #include <string_view>
 
@@ -23,6 +25,9 @@ inline constexpr std::string_view kDemoAddress =
 inline constexpr Size kDemoSize{420, 374};
 
 // Client-area rectangles of the children.
+inline constexpr Rect kLabelRect = Rect::Sized(16, 12, 380, 20);
+inline constexpr Rect kFirstBoxRect = Rect::Sized(16, 36, 380, 24);
+inline constexpr Rect kSecondBoxRect = Rect::Sized(16, 72, 380, 24);
 inline constexpr Rect kCopyRect = Rect::Sized(16, 150, 120, 30);
 inline constexpr Rect kLinkRect = Rect::Sized(160, 150, 236, 30);
 inline constexpr Rect kLampRect = Rect::Sized(16, 200, 380, 40);
@@ -35,6 +40,9 @@ inline constexpr Colour kLampFailed = Colour::Rgb(196, 43, 28);
 
 struct DemoWindow {
   WindowId main;
+  WindowId label;
+  WindowId first_box;
+  WindowId second_box;  // read-only
   WindowId copy;
   WindowId link;
   WindowId lamp;

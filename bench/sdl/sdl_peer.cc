@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sdl_peer: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("sdl_peer", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, 420, 374, 0);
+  SDL_Window* window =
+      SDL_CreateWindow("sdl_peer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 420, 374, 0);
   SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   if (surface == nullptr) {
     std::fprintf(stderr, "sdl_peer: %s\n", SDL_GetError());

@@ -2,7 +2,7 @@
 // print "first-frame <monotonic ns>" when its first frame is on screen),
 // then measures it and prints one line:
 //
-//     first_frame_ms=17.3 idle_cpu_ms=0 peak_rss_kb=11520
+//     first_frame_ms=17.3 idle_cpu_ms=0.00 peak_rss_kb=11520
 //
 // first_frame_ms  from just before the program is started to its first frame
 // idle_cpu_ms     processor time (user + system) it used in the IDLE_SECONDS
@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,22 +31,13 @@ long long MonotonicNs() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// User plus system time of a running process, in clock ticks.
-long long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const std::size_t after_name = text.rfind(')');
-  if (after_name == std::string::npos) return -1;
-  std::istringstream fields(text.substr(after_name + 2));
-  std::string field;
-  long long utime = 0;
-  long long stime = 0;
-  // Fields 3 (state) to 15 (stime); utime is 14, stime 15.
-  for (int index = 3; index <= 15 && fields >> field; ++index) {
-    if (index == 14) utime = std::atoll(field.c_str());
-    if (index == 15) stime = std::atoll(field.c_str());
-  }
-  return utime + stime;
+// The processor time a running process has used so far, in nanoseconds
+// (the scheduler's own count, far finer than the clock ticks of its stat).
+long long CpuNs(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long on_cpu = -1;
+  schedstat >> on_cpu;
+  return on_cpu;
 }
 
 }  // namespace
@@ -76,11 +66,11 @@ int main(int argc, char** argv) {
   while (first_frame == 0 && output != nullptr && std::fgets(line, sizeof line, output)) {
     std::sscanf(line, "first-frame %lld", &first_frame);
   }
-  long long idle_ticks = -1;
+  long long idle_ns = -1;
   if (first_frame != 0) {
-    const long long before = CpuTicks(pid);
+    const long long before = CpuNs(pid);
     sleep(static_cast<unsigned>(idle_seconds));
-    idle_ticks = CpuTicks(pid) - before;
+    idle_ns = CpuNs(pid) - before;
   }
   kill(pid, SIGTERM);
   int status = 0;
@@ -90,9 +80,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sdl_probe: %s reported no first frame\n", argv[2]);
     return 1;
   }
-  const double tick_ms = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-  std::printf("first_frame_ms=%.1f idle_cpu_ms=%.0f peak_rss_kb=%ld\n",
-              static_cast<double>(first_frame - started) / 1e6,
-              static_cast<double>(idle_ticks) * tick_ms, usage.ru_maxrss);
+  std::printf("first_frame_ms=%.1f idle_cpu_ms=%.2f peak_rss_kb=%ld\n",
+              static_cast<double>(first_frame - started) / 1e6, static_cast<double>(idle_ns) / 1e6,
+              usage.ru_maxrss);
   return 0;
 }

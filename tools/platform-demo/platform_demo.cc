@@ -13,8 +13,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "platform/backend/open_screen.h"
+#include "platform/font/font.h"
 #include "platform/shell/process_runner.h"
 #include "platform/shell/xdg_shell.h"
 #include "tools/platform-demo/demo_window.h"
@@ -31,7 +33,11 @@ void ReportFirstFrame() {
 }
 
 int Main(bool report_first_frame) {
+  // Finding and opening the font takes about as long as SDL takes to reach
+  // the desktop; the two go side by side.
+  std::thread font_loader([] { (void)DefaultFont(); });
   Result<std::unique_ptr<Screen>> screen = OpenScreen();
+  font_loader.join();
   if (!screen) {
     std::fprintf(stderr, "platform-demo: %s\n", screen.error().message.c_str());
     return 1;

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/changed_area.h"
 
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace {
 // The changed pixels of one row as [left, right), if any.
 std::optional<Span> ChangedSpan(std::span<const std::uint32_t> before,
                                 std::span<const std::uint32_t> after) {
+  // Most rows are unchanged: one block compare settles them.
+  if (std::memcmp(before.data(), after.data(), after.size_bytes()) == 0) return std::nullopt;
   std::size_t left = 0;
   std::size_t right = after.size();
   while (left < right && before[left] == after[left])

@@ -46,6 +46,9 @@ class LoadedWindow final : public ui::UnitDirectory {
   platform::WindowId LiveControl(std::size_t index) const;
   // The window's own control exists.
   bool IsLive() const { return LiveComponent(0) != nullptr; }
+  // The window has been built and not finally destroyed (its control may be
+  // going right now).
+  bool IsBuilt() const { return records_[0].component != nullptr; }
 
   // Puts every record back to the stored design and hands over the
   // components that were in the slots.

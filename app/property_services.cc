@@ -63,11 +63,11 @@ void Runtime::WriteProperty(std::uint32_t window_id, std::uint32_t component_id,
   ui::Component* component = KindPropertyTarget(*window, *unit, kind_index);
   if (component == nullptr) return;
   const ui::PropertyType type = *component->TypeOf(kind_index);
-  ui::PropertyValue converted = PropertyValueOf(type, value);
-  if (type == ui::PropertyType::kFont && IsFontMember(part)) {
-    converted =
-        WithFontMember(std::get<ui::FontProperty>(component->Read(kind_index)), part, value);
-  }
+  // One member of a font changes the font the component has now.
+  const ui::PropertyValue converted =
+      type == ui::PropertyType::kFont && IsFontMember(part)
+          ? WithFontMember(std::get<ui::FontProperty>(component->Read(kind_index)), part, value)
+          : PropertyValueOf(type, value);
   // The component may raise events here whose handlers change anything, so
   // nothing found before is used after this call.
   if (component->Write(kind_index, converted) == ui::WriteOutcome::kRecreateControl) {

@@ -77,8 +77,11 @@ void Runtime::ReleaseWindows() {
 void Runtime::ComponentDestroyed(std::uint32_t window_id, std::uint32_t component_id) {
   if (recreating_) return;
   Busy busy(*this);
-  LoadedWindow* window = LiveWindow(window_id);
-  if (window == nullptr) return;
+  // The window's own control may already be gone from the window system
+  // while its component reports it.
+  const auto found = windows_by_id_.find(window_id);
+  if (found == windows_by_id_.end() || !found->second.IsBuilt()) return;
+  LoadedWindow* window = &found->second;
   if (component_id == ui::kWindowItself) {
     FinalDestruction(*window);
     return;

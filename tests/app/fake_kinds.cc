@@ -148,6 +148,11 @@ void FakeComponent::Recreate() {
   windows.Destroy(old);
   ++recreations;
   Log("recreate");
+  // A new edit control reports its text as a change.
+  if (Kind() == ui::kEditBoxKind) {
+    ui::EventRecord changed{.window_id = params_.window_id, .component_id = Id(), .event = 0};
+    change_event_results.push_back(params_.notifications.RaiseEvent(changed));
+  }
 }
 
 void FakeComponent::OnResolveReferences(const ui::UnitDirectory& units) {

@@ -8,7 +8,8 @@
 //   0 text (kText)   1 number (kInt32)   2 wide (kInt64)   3 flag (kBoolean)
 //   4 bytes (kBinary)   5 font (kFont)   6 style (kInt32; writing it asks for
 //   the control to be re-created)
-// Writing the text of a fake EditBox raises its event 0 (content changed).
+// Writing the text of a fake EditBox, or re-creating it, raises its event 0
+// (content changed).
 //
 // Trace lines: "attach <library>", "create <control id> <id>", "resolve <id>",
 // "all created window", "complete <id>", "write <kind index>=<value> <id>",

@@ -10,6 +10,7 @@
 //     h.world.Get(kOxygenEditBoxId).SetText("2.5");
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@ class RecordingErrorBox final : public ErrorBox {
   };
   void Show(std::string_view caption_gbk, std::string_view text_gbk) override {
     shown.push_back({std::string(caption_gbk), std::string(text_gbk)});
+    if (while_shown) while_shown();
   }
   std::vector<Shown> shown;
+  std::function<void()> while_shown;  // what happens while the box is open
 };
 
 struct HarnessOptions {

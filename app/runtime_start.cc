@@ -42,7 +42,7 @@ void Runtime::LocateProgram() {
   if (!path) return;  // like a failed change of directory: start where we are
   platform::ProgramLocation location = platform::SplitProgramPath(*path);
   // A program in the root folder has the root as its folder.
-  if (location.folder.empty() && !path->empty() && path->front() == '/') location.folder = "/";
+  if (location.folder.empty() && path->starts_with('/')) location.folder.push_back('/');
   program_folder_ = location.folder;
   program_file_ = location.file_name;
   (void)process_.ChangeDirectory(program_folder_);  // a failure is ignored

@@ -23,6 +23,12 @@
 //   - A component keeps no pointer to another component.  It refers to other
 //     units by ComponentId or WindowId, through its UnitDirectory.
 //
+// The window itself is a component too (record 0, kind `window`): it makes
+// a top-level window with no owner, places it by its start position, owns
+// its keyboard handling (Tab, Esc) and where the focus goes when it is
+// activated.  Its control's destruction (closing it) is reported as
+// ComponentDestroyed(window_id, kWindowItself), after its children's.
+//
 // Every call happens on the user-interface thread.  Any call may raise events
 // (RaiseEvent), whose handlers may in turn read and write properties of this
 // or other components.

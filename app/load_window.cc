@@ -18,7 +18,8 @@ bool IsMenuItem(std::uint32_t unit_id) {
 void Runtime::LoadWindow(std::uint32_t window_id) {
   Busy busy(*this);
   // Step 1.
-  const ui::WindowTemplate* stored = templates_ ? templates_->FindWindow(window_id) : nullptr;
+  const ui::WindowTemplate* stored =
+      templates_ && !cleanup_done_ ? templates_->FindWindow(window_id) : nullptr;
   if (stored == nullptr) {
     ReportRuntimeError(ui::kStartWindowText, 0);
     return;

@@ -18,6 +18,20 @@ void SetFlag(ui::Unit& unit, std::uint32_t flag, bool on) {
   unit.flags = on ? (unit.flags | flag) : (unit.flags & ~flag);
 }
 
+// Left, top, width or height: the record takes the value, and the control,
+// if any, keeps its other three.
+void WriteGeometry(platform::WindowSystem& windows, ui::Unit& unit, platform::WindowId control,
+                   std::uint32_t property, std::int32_t number) {
+  EVAP_CHECK(property <= kHeightProperty);
+  std::int32_t* const fields[] = {&unit.left, &unit.top, &unit.width, &unit.height};
+  *fields[property] = number;
+  if (!control) return;
+  const platform::Rect now = windows.WindowRect(control);
+  int values[] = {now.left, now.top, now.Width(), now.Height()};
+  values[property] = number;
+  windows.SetWindowRect(control, platform::Rect::Sized(values[0], values[1], values[2], values[3]));
+}
+
 }  // namespace
 
 // Steps 1 and 2 of both services: the window must be loaded and hold the
@@ -138,21 +152,9 @@ void Runtime::WriteCommonProperty(LoadedWindow& window, std::size_t index, std::
   ui::Unit& unit = window.Records()[index].unit;
   const platform::WindowId control = window.LiveControl(index);
   switch (property) {
-    case kLeftProperty:
-      unit.left = Number(value);
-      break;
-    case kTopProperty:
-      unit.top = Number(value);
-      break;
-    case kWidthProperty:
-      unit.width = Number(value);
-      break;
-    case kHeightProperty:
-      unit.height = Number(value);
-      break;
     case kTagProperty:
       unit.tag = TextAt(value);
-      return;
+      break;
     case kVisibleProperty: {
       const bool visible = Number(value) != 0;
       SetFlag(unit, ui::kUnitVisible, visible);
@@ -160,7 +162,7 @@ void Runtime::WriteCommonProperty(LoadedWindow& window, std::size_t index, std::
         windows_.Show(control,
                       visible ? platform::Visibility::kShown : platform::Visibility::kHidden);
       }
-      return;
+      break;
     }
     case kDisabledProperty: {
       const bool disabled = Number(value) != 0;
@@ -169,23 +171,15 @@ void Runtime::WriteCommonProperty(LoadedWindow& window, std::size_t index, std::
         windows_.Enable(
             control, disabled ? platform::Enablement::kDisabled : platform::Enablement::kEnabled);
       }
-      return;
+      break;
     }
-    default:
+    case kPointerProperty:
       unit.pointer_data = ByteArrayAt(value);
-      return;
+      break;
+    default:
+      WriteGeometry(windows_, unit, control, property, Number(value));
+      break;
   }
-  // Left, top, width or height: the control keeps its other three values.
-  if (!control) return;
-  platform::Rect rect = windows_.WindowRect(control);
-  const std::int32_t number = Number(value);
-  if (property == kLeftProperty)
-    rect = platform::Rect::Sized(number, rect.top, rect.Width(), rect.Height());
-  if (property == kTopProperty)
-    rect = platform::Rect::Sized(rect.left, number, rect.Width(), rect.Height());
-  if (property == kWidthProperty) rect.right = rect.left + number;
-  if (property == kHeightProperty) rect.bottom = rect.top + number;
-  windows_.SetWindowRect(control, rect);
 }
 
 }  // namespace evap::app

@@ -66,10 +66,13 @@ void Runtime::CleanUp() {
 }
 
 // The windows' records and the read form go; the components are released as
-// soon as none of them is running (their controls go with them).
+// soon as none of them is running (their controls go with them).  A call in
+// progress may still hold a window's records: then they stay, empty, until
+// the runtime goes.
 void Runtime::ReleaseWindows() {
   for (auto& [id, window] : windows_by_id_)
     Retire(window.Reset());
+  if (busy_ > 0) return;
   windows_by_id_.clear();
   templates_.reset();
 }

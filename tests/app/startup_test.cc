@@ -59,7 +59,7 @@ TEST(StartupTest, ProgramEntryStartsLoadsTheMainWindowAndRunsTheLoop) {
 
 TEST(StartupTest, InitializeRuntimeSetsUpBeforeReadingTheForm) {
   RuntimeHarness h;
-  h.process.current = "/home/someone";
+  h.process.current = "/srv/samples";
   h.runtime.InitializeRuntime();
 
   EXPECT_EQ(h.process.directory_changes, (std::vector<std::string>{"/opt/evap/bin"}));

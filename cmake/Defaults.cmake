@@ -1,5 +1,15 @@
 # Compiler settings shared by every target of the project.
 
+# ccache, when installed, keeps repeated builds of the same sources cheap, also
+# across fresh clones in other folders (paths are taken relative to the tree).
+find_program(EVAP_CCACHE ccache)
+if(EVAP_CCACHE)
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+               ${EVAP_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
 set(EVAP_WARNINGS -Wall -Wextra -Wshadow -Wconversion -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wimplicit-fallthrough)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -1,2 +1,6 @@
 # The BMP decoder (pictures stored in the form) on arbitrary bytes.
 evap_fuzzer(bmp SOURCES bmp_fuzz.cc LIBS platform_gfx)
+# Font blocks and GBK text into the fonts, the line breaker and text drawing.
+evap_fuzzer(text_layout SOURCES text_layout_fuzz.cc LIBS platform_font)
+# Runs of edits on the edit box's text model.
+evap_fuzzer(edit_model SOURCES edit_model_fuzz.cc LIBS platform_controls)

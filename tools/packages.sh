@@ -10,6 +10,6 @@ EVAP_RUN_PACKAGES=(
 # Only for the tests, the sanitizer and fuzz builds and the benchmarks.
 EVAP_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev libdouble-conversion-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format ccache
   xvfb xauth xdotool xclip imagemagick x11-utils
 )

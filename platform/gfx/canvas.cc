@@ -108,6 +108,37 @@ void Canvas::BlendSurface(Point at, const Surface& source) {
   });
 }
 
+void Canvas::BlendCoverage(Point at, Size size, std::span<const std::uint8_t> coverage,
+                           Colour colour) {
+  if (size.IsEmpty()) return;
+  EVAP_CHECK(coverage.size() >=
+             static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+  const Point delta = at + origin_;  // surface = mask + delta
+  const std::uint32_t solid = colour.Pixel() | 0xFF000000u;
+  ForEachClipped(Rect::At(at, size), [&](const Rect& part) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      const std::uint8_t* in = coverage.data() + static_cast<std::size_t>(y - delta.y) *
+                                                     static_cast<std::size_t>(size.width);
+      auto out = target_->Row(y);
+      for (int x = part.left; x < part.right; ++x) {
+        const unsigned alpha = in[x - delta.x];
+        if (alpha == 0) continue;
+        std::uint32_t& pixel = out[static_cast<std::size_t>(x)];
+        if (alpha == 255) {
+          pixel = solid;
+          continue;
+        }
+        const Colour under = Colour::FromPixel(pixel);
+        const auto opacity = static_cast<std::uint8_t>(std::max<unsigned>(under.Alpha(), alpha));
+        pixel = Colour::Argb(opacity, Blend(colour.Red(), under.Red(), alpha),
+                             Blend(colour.Green(), under.Green(), alpha),
+                             Blend(colour.Blue(), under.Blue(), alpha))
+                    .Pixel();
+      }
+    }
+  });
+}
+
 void Canvas::FillRegion(const Region& region, Colour colour) {
   region.ForEachRect([&](const Rect& rect) { FillRect(rect, colour); });
 }

@@ -10,6 +10,9 @@
 // A window's paint handler gets a canvas whose origin is its client area's
 // top-left corner and whose clip is the part that needs painting.
 
+#include <cstdint>
+#include <span>
+
 #include "platform/gfx/colour.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/region.h"
@@ -54,6 +57,12 @@ class Canvas {
   // Draws `source` over what is there, weighting by its alpha (icons and
   // pointers); the result is opaque where the target was.
   void BlendSurface(Point at, const Surface& source);
+
+  // Paints `colour` through a coverage mask of `size` pixels (rows top to
+  // bottom, 0 nothing, 255 all) whose top-left corner lands at `at`: each
+  // pixel moves toward `colour` by its coverage.  Glyphs are drawn this way.
+  // `coverage` holds at least size.width * size.height values.
+  void BlendCoverage(Point at, Size size, std::span<const std::uint8_t> coverage, Colour colour);
 
   void FillRegion(const Region& region, Colour colour);
   // Paints the border of `region`: every pixel of it that lies within `width`

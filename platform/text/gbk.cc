@@ -112,6 +112,21 @@ std::size_t PreviousGbkChar(std::string_view text, std::size_t pos) {
   return start;
 }
 
+GbkChar DecodeGbkChar(std::string_view text, std::size_t pos) {
+  const std::size_t next = NextGbkChar(text, pos);
+  const auto lead = static_cast<std::uint8_t>(text[pos]);
+  if (!IsGbkLeadByte(lead)) return {lead, next};
+  if (next - pos == 1) return {kReplacement, next};
+  return {Tables().ToUnicode(lead, static_cast<std::uint8_t>(text[pos + 1])), next};
+}
+
+std::size_t CountGbkChars(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos = NextGbkChar(text, pos))
+    ++count;
+  return count;
+}
+
 Result<std::string> Utf8ToGbk(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -139,16 +154,9 @@ std::string GbkToUtf8(std::string_view gbk) {
   std::string out;
   out.reserve(gbk.size() * 3 / 2);
   for (std::size_t pos = 0; pos < gbk.size();) {
-    auto lead = static_cast<std::uint8_t>(gbk[pos]);
-    std::size_t next = NextGbkChar(gbk, pos);
-    if (!IsGbkLeadByte(lead)) {
-      out.push_back(static_cast<char>(lead));
-    } else if (next - pos == 1) {
-      AppendUtf8(out, kReplacement);
-    } else {
-      AppendUtf8(out, Tables().ToUnicode(lead, static_cast<std::uint8_t>(gbk[pos + 1])));
-    }
-    pos = next;
+    const GbkChar c = DecodeGbkChar(gbk, pos);
+    AppendUtf8(out, c.code_point);
+    pos = c.next;
   }
   return out;
 }

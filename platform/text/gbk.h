@@ -26,6 +26,21 @@ std::size_t NextGbkChar(std::string_view text, std::size_t pos);
 // Characters are paired from the start of the text, so this walks from there.
 std::size_t PreviousGbkChar(std::string_view text, std::size_t pos);
 
+// The character that starts at `pos` (pos < text.size()) and the offset
+// just after it.  A pair that is no GBK character, and a lead byte at the
+// very end, give U+FFFD:
+//
+//     DecodeGbkChar("a\xD6\xD0", 1)  -> {U+4E2D, 3}
+//     DecodeGbkChar("\xD6", 0)       -> {U+FFFD, 1}
+struct GbkChar {
+  char32_t code_point = 0;
+  std::size_t next = 0;
+};
+GbkChar DecodeGbkChar(std::string_view text, std::size_t pos);
+
+// The number of characters in `text` (a two-byte character counts once).
+std::size_t CountGbkChars(std::string_view text);
+
 // UTF-8 to GBK.  A character that GBK cannot hold becomes "?", as in any ANSI
 // text box; text that is not valid UTF-8 is refused with the byte offset of
 // the first bad sequence:

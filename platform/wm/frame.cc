@@ -167,7 +167,8 @@ void DrawTopLevelFrame(Canvas& canvas, const FrameLayout& layout, Size outer, co
   if (content.title_painter != nullptr && !layout.title_text.IsEmpty()) {
     Canvas text = canvas.Sub(layout.title_text);
     content.title_painter->DrawTitle(text, Rect::At({0, 0}, layout.title_text.GetSize()),
-                                     content.title, look.active ? kActiveGlyph : kInactiveGlyph);
+                                     content.title, look.active ? kActiveGlyph : kInactiveGlyph,
+                                     TitleMarks::kLiteral);
   }
   DrawButton(canvas, layout.minimise_button, HitArea::kMinimiseButton, look);
   DrawButton(canvas, layout.maximise_button, HitArea::kMaximiseButton, look);

@@ -66,13 +66,18 @@ FrameLayout LayoutFrame(Size outer, WindowLevel level, const FrameStyle& frame,
 // its client area.
 HitArea HitTestFrame(const FrameLayout& layout, Size outer, WindowLevel level, Point p);
 
-// Draws the title text; until text drawing exists the window system has none
-// and the title bar shows no text.
+// How "&" in a title is taken: as it is (title bars) or as the mark of the
+// next character's access key (menu items).
+enum class TitleMarks { kLiteral, kAccessKeys };
+
+// Draws the texts of title bars and the system menu: one line, vertically
+// centred in `area`, left-aligned.  The window system installs one that
+// draws in the default user-interface font (title_text.h).
 class TitleTextPainter {
  public:
   virtual ~TitleTextPainter() = default;
-  virtual void DrawTitle(Canvas& canvas, const Rect& area, std::string_view gbk,
-                         Colour colour) const = 0;
+  virtual void DrawTitle(Canvas& canvas, const Rect& area, std::string_view gbk, Colour colour,
+                         TitleMarks marks) const = 0;
 };
 
 struct FrameLook {

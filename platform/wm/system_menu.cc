@@ -63,7 +63,8 @@ void SystemMenu::OnPaint(Canvas& canvas) {
     if (painter_ != nullptr) {
       Canvas text = canvas.Sub(Rect{item.left + 30, item.top, item.right - 8, item.bottom});
       painter_->DrawTitle(text, Rect::At({0, 0}, {item.Width() - 38, item.Height()}),
-                          items_[static_cast<std::size_t>(i)].text, Colour::Rgb(0, 0, 0));
+                          items_[static_cast<std::size_t>(i)].text, Colour::Rgb(0, 0, 0),
+                          TitleMarks::kAccessKeys);
     }
   }
 }

@@ -22,6 +22,8 @@ struct SystemValues {
   // the first press, is a double click.
   Ticks double_click_time{500};
   Size double_click_area{4, 4};
+  // A text caret shows and hides in turn for this long.
+  Ticks caret_blink_time{530};
 };
 
 }  // namespace evap::platform

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/wm/title_text.h"
+
 namespace evap::platform {
 
 namespace {
@@ -12,7 +14,9 @@ constexpr const char* kSystemMenuClass = "#SystemMenu";
 }  // namespace
 
 WindowSystem::WindowSystem(Screen& screen)
-    : screen_(screen), ui_thread_(std::this_thread::get_id()) {
+    : screen_(screen),
+      ui_thread_(std::this_thread::get_id()),
+      title_painter_(std::make_shared<FontTitlePainter>(DefaultFont())) {
   WindowClass menu;
   menu.name = kSystemMenuClass;
   EVAP_CHECK(RegisterClass(std::move(menu)).ok());
@@ -111,6 +115,11 @@ void WindowSystem::Destroy(WindowId id) {
 
 bool WindowSystem::Exists(WindowId id) const {
   return tree_.Exists(id);
+}
+
+WindowHandler* WindowSystem::HandlerOf(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->handler.get() : nullptr;
 }
 
 WindowId WindowSystem::Parent(WindowId id) const {

@@ -88,6 +88,9 @@ class WindowSystem {
   // and activation move away first.
   void Destroy(WindowId id);
   bool Exists(WindowId id) const;
+  // The window's handler, for the code that made the window and knows its
+  // type; null when there is no such window or it has no handler.
+  WindowHandler* HandlerOf(WindowId id) const;
 
   // --- Tree and stacking --------------------------------------------------------
   WindowId Parent(WindowId id) const;

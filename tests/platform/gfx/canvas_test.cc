@@ -173,6 +173,17 @@ TEST(ShapeTest, RunsOfNonTransparentPixels) {
   EXPECT_EQ(shape.Rects(), expected);
 }
 
+TEST(CanvasTest, BlendCoverageMixesThroughTheClip) {
+  Surface surface({4, 1}, kW);
+  Canvas canvas(surface, {0, 0}, Region(Rect::Sized(0, 0, 3, 1)));
+  const std::uint8_t coverage[] = {255, 128, 0, 255};
+  canvas.BlendCoverage({0, 0}, {4, 1}, coverage, kB);
+  EXPECT_EQ(surface.At({0, 0}), kB);
+  EXPECT_EQ(surface.At({1, 0}), Colour::Rgb(127, 127, 255)) << "half way, rounded";
+  EXPECT_EQ(surface.At({2, 0}), kW) << "no coverage";
+  EXPECT_EQ(surface.At({3, 0}), kW) << "outside the clip";
+}
+
 TEST(ShapeTest, PillWithWhiteCornersLosesExactlyTheCorners) {
   // The calculate button's picture: 91 x 26 with white corners of 8, 6, 5, 4,
   // 3, 2, 1, 1 pixels at each end of the top eight and bottom eight rows.

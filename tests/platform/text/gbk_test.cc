@@ -95,5 +95,33 @@ TEST(GbkTest, SteppingPairsFromTheStart) {
   EXPECT_EQ(NextGbkChar(cut, 2), 3u);  // a lead byte at the end stands alone
 }
 
+TEST(GbkTest, DecodesOneCharacterForItsGlyph) {
+  struct Row {
+    std::string text;
+    std::size_t pos;
+    char32_t code_point;
+    std::size_t next;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"a\xD6\xD0", 0, U'a', 1, "ASCII"},
+      {"a\xD6\xD0", 1, U'中', 3, "a pair"},
+      {"\xA3"
+       "1",
+       0, 0xFFFD, 2, "a pair that is no character"},
+      {"x\xD6", 1, 0xFFFD, 2, "a lead byte at the end"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const GbkChar c = DecodeGbkChar(row.text, row.pos);
+    EXPECT_EQ(c.code_point, row.code_point);
+    EXPECT_EQ(c.next, row.next);
+  }
+  EXPECT_EQ(CountGbkChars("a\xD6\xD0"
+                          "b\xD6"),
+            4u);
+  EXPECT_EQ(CountGbkChars(""), 0u);
+}
+
 }  // namespace
 }  // namespace evap::platform

@@ -2,6 +2,9 @@
 // system menu's close, window states.
 #include <gtest/gtest.h>
 
+#include "platform/gfx/golden.h"
+#include "platform/text/gbk.h"
+#include "platform/wm/title_text.h"
 #include "tests/platform/wm/desk.h"
 
 namespace evap::platform {
@@ -274,6 +277,42 @@ TEST(SystemMenuTest, MoveFollowsPointerAndArrowsUntilEnterOrEsc) {
   EXPECT_EQ(KeyDowns(desk.TakeLog()),
             (Log{alt_space, alt_space, "form key down " + Number(Key::kDown)}))
       << "of the keys after Alt+Space the window saw only the last Down";
+}
+
+std::string Gbk(std::string_view utf8) {
+  return *Utf8ToGbk(utf8);
+}
+
+TEST(TitleTextTest, TitleBarAndSystemMenuShowTheirTexts) {
+  MenuDesk desk;
+  desk.windows.SetText(desk.form, Gbk("蒸发指数计算"));
+  desk.screen.TypeKey(Key::kSpace, kWithAlt);
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  const Surface screen = desk.screen.Screenshot();
+  Surface top({240, 80});
+  Canvas(top).DrawSurface({0, 0}, screen, Rect::At(desk.Origin(), top.GetSize()));
+  // The default font's one-bit glyphs: exact.
+  const Status golden = MatchGolden(top, EVAP_GOLDEN_DIR "/wm_title_and_menu.png", EVAP_GOLDEN_OUT);
+  EXPECT_TRUE(golden.ok()) << golden.error().message;
+}
+
+TEST(TitleTextTest, LongTitlesEndInAnEllipsis) {
+  struct Row {
+    std::string text;
+    int width;
+    std::string shown;
+    const char* why;
+  };
+  const Row rows[] = {
+      {Gbk("蒸发指数"), 48, Gbk("蒸发指数"), "fits exactly"},
+      {Gbk("蒸发指数"), 47, Gbk("蒸发") + "...", "two ideographs and the dots"},
+      {"abcdef", 20, "...", "nothing fits but the dots"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(TitleThatFits(*DefaultFont(), row.text, row.width), row.shown);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,375 @@
+// The edit box on the headless screen: keys, typing, mouse, clipboard,
+// read-only and password boxes, limits, scrolling, the caret and the look.
+#include "platform/controls/edit_control.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/backend/headless_screen.h"
+#include "platform/gfx/golden.h"
+#include "tests/platform/font/text_samples.h"
+#include "tests/platform/printers.h"
+
+namespace evap::platform {
+namespace {
+
+std::shared_ptr<const Font> Font16() {
+  FontDescription d = DefaultFontDescription();
+  d.pixel_height = 16;
+  return OpenFont(d);
+}
+
+// A white frameless window with edit boxes on it; the first box made has
+// the focus.
+struct EditDesk {
+  EditDesk() {
+    WindowClass form;
+    form.name = "Form";
+    form.background = Colour::Rgb(255, 255, 255);
+    EXPECT_TRUE(windows.RegisterClass(form).ok());
+    WindowParams params;
+    params.class_name = "Form";
+    params.rect = Rect::Sized(100, 100, 320, 120);
+    params.style.visible = true;
+    params.frame.kind = FrameKind::kNone;
+    top = *windows.Create(params);
+    windows.Activate(top);
+  }
+
+  EditControl& Add(EditOptions options, Rect rect = Rect::Sized(10, 10, 80, 24)) {
+    options.font = options.font ? options.font : Font16();
+    options.on_change = [this] { ++notices; };
+    WindowParams params;
+    params.parent = top;
+    params.rect = rect;
+    params.style.visible = true;
+    params.edges.client_edge = true;
+    const WindowId id = *EditControl::Create(windows, params, std::move(options));
+    if (!box) {
+      box = id;
+      windows.SetFocus(id);
+    }
+    Run();
+    return *EditControl::Find(windows, id);
+  }
+  EditControl& Box() { return *EditControl::Find(windows, box); }
+  // Client point of the box on the screen.
+  Point At(int x, int y) const { return windows.ClientToScreen(box, {x, y}); }
+  void Run() { windows.ProcessPendingMessages(); }
+
+  HeadlessScreen screen;
+  WindowSystem windows{screen};
+  WindowId top;
+  WindowId box;
+  int notices = 0;
+};
+
+using Script = std::function<void(HeadlessScreen&)>;
+
+TEST(EditControlTest, KeysAndTypingChangeTheTextWithOneNoticeEach) {
+  struct Row {
+    EditOptions options;
+    Script script;
+    std::string text;
+    std::string selected;
+    int notices;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab中");
+         s.TypeKey(Key::kBackspace);
+       },
+       "ab",
+       "",
+       4,
+       "typing and Backspace over a two-byte character"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("abc");
+         s.TypeKey(Key::kLeft, kWithShift);
+         s.TypeKey(Key::kLeft, kWithShift);
+         s.TypeText("x");
+       },
+       "ax",
+       "",
+       4,
+       "Shift+Left selects, typing replaces"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("中文");
+         s.TypeKey(Key::kHome);
+         s.TypeKey(Key::kDelete);
+       },
+       "文",
+       "",
+       3,
+       "Home and Delete"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab");
+         s.TypeKey(Key::kA, kWithCtrl);
+       },
+       "ab",
+       "ab",
+       2,
+       "Ctrl+A selects all"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab");
+         s.TypeKey(Key::kZ, kWithCtrl);
+       },
+       "a",
+       "",
+       3,
+       "Ctrl+Z takes back the last change"},
+      {{.read_only = true},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab");
+         s.TypeKey(Key::kBackspace);
+         s.TypeKey(Key::kV, kWithCtrl);
+       },
+       "",
+       "",
+       0,
+       "a read-only box takes no typing"},
+      {{.max_length = 3},
+       [](HeadlessScreen& s) { s.TypeText("ab中d"); },
+       "ab中",
+       "",
+       3,
+       "the maximum length in characters"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kTab);
+         s.TypeKey(Key::kEnter);
+         s.TypeKey(Key::kEscape);
+       },
+       "",
+       "",
+       0,
+       "Tab, Enter and Esc type nothing"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    EditControl& box = desk.Add(row.options);
+    row.script(desk.screen);
+    desk.Run();
+    EXPECT_EQ(GbkToUtf8(box.Text()), row.text);
+    EXPECT_EQ(GbkToUtf8(box.SelectedText()), row.selected);
+    EXPECT_EQ(desk.notices, row.notices);
+  }
+}
+
+TEST(EditControlTest, WindowKeysAreLeftToTheWindow) {
+  EditDesk desk;
+  EditControl& box = desk.Add({});
+  for (Key key : {Key::kTab, Key::kEnter, Key::kEscape, Key::kF1, Key::kUp}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    EXPECT_EQ(box.OnKey({KeyAction::kDown, key, kNoModifiers}), KeyResult::kNotHandled);
+    EXPECT_EQ(box.OnKey({KeyAction::kDown, key, kWithShift}), KeyResult::kNotHandled);
+  }
+  EXPECT_EQ(box.OnKey({KeyAction::kDown, Key::kF4, kWithAlt}), KeyResult::kNotHandled);
+  EXPECT_EQ(box.OnKey({KeyAction::kDown, Key::kLeft, kNoModifiers}), KeyResult::kHandled);
+}
+
+TEST(EditControlTest, ClipboardHoldsUtf8AndTheBoxGbk) {
+  struct Row {
+    EditOptions options;
+    std::string typed;
+    Script script;
+    std::string text;
+    std::string clipboard;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{},
+       "中文ab",
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kA, kWithCtrl);
+         s.TypeKey(Key::kX, kWithCtrl);
+       },
+       "",
+       "中文ab",
+       "Ctrl+X cuts"},
+      {{},
+       "中文ab",
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kLeft, kWithShift);
+         s.TypeKey(Key::kInsert, kWithCtrl);
+         s.TypeKey(Key::kHome);
+         s.TypeKey(Key::kInsert, kWithShift);
+       },
+       "b中文ab",
+       "b",
+       "Ctrl+Insert copies, Shift+Insert pastes"},
+      {{},
+       "ab",
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kHome, kWithShift);
+         s.TypeKey(Key::kDelete, kWithShift);
+         s.TypeKey(Key::kV, kWithCtrl);
+         s.TypeKey(Key::kV, kWithCtrl);
+       },
+       "abab",
+       "ab",
+       "Shift+Delete cuts, Ctrl+V pastes"},
+      {{.read_only = true},
+       "",
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kA, kWithCtrl);
+         s.TypeKey(Key::kC, kWithCtrl);
+         s.TypeKey(Key::kX, kWithCtrl);
+       },
+       "结果",
+       "结果",
+       "a read-only box copies but does not cut"},
+      {{.password_char = "*"},
+       "secret",
+       [](HeadlessScreen& s) {
+         s.TypeKey(Key::kA, kWithCtrl);
+         s.TypeKey(Key::kC, kWithCtrl);
+         s.TypeKey(Key::kX, kWithCtrl);
+       },
+       "secret",
+       "before",
+       "a password box gives nothing away"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    EditControl& box = desk.Add(row.options);
+    if (row.options.read_only) box.SetText(Gbk("结果"));
+    desk.screen.SetClipboardText("before");
+    desk.screen.TypeText(row.typed);
+    row.script(desk.screen);
+    desk.Run();
+    EXPECT_EQ(GbkToUtf8(box.Text()), row.text);
+    EXPECT_EQ(desk.screen.ClipboardText(), row.clipboard);
+  }
+  EditDesk desk;
+  EditControl& box = desk.Add({});
+  desk.screen.SetClipboardText("a😀\r\nsecond line");
+  desk.screen.TypeKey(Key::kV, kWithCtrl);
+  desk.Run();
+  EXPECT_EQ(box.Text(), "a?") << "what GBK cannot hold becomes ?, and only the first line comes";
+}
+
+TEST(EditControlTest, SettingTheTextFromCodeGivesOneNotice) {
+  EditDesk desk;
+  EditControl& box = desk.Add({.read_only = true});
+  box.SetText(Gbk("1.5e+002"));
+  EXPECT_EQ(desk.notices, 1);
+  box.SetText(Gbk("1.5e+002"));
+  EXPECT_EQ(desk.notices, 2) << "the same text again is still a change";
+  EXPECT_EQ(box.Text(), "1.5e+002");
+  EXPECT_EQ(box.Model().Caret(), 0u);
+  box.SetSelection(2, 100);
+  EXPECT_EQ(box.SelectedText(), "5e+002") << "the selection is limited to the text";
+  EXPECT_EQ(desk.notices, 2);
+
+  int early_notices = 0;
+  EditControl early({.on_change = [&] { ++early_notices; }});
+  early.SetText("before its window exists");
+  EXPECT_EQ(early_notices, 1);
+}
+
+TEST(EditControlTest, MouseSelects) {
+  EditDesk desk;
+  EditControl& box = desk.Add({}, Rect::Sized(10, 10, 200, 24));
+  box.SetText(Gbk("165.3 中文"));  // edges at 2 + 8 per character, then 16
+  desk.Run();
+  desk.screen.Click(desk.At(2 + 8 + 3, 10));  // nearer to the boundary after "1"
+  desk.Run();
+  EXPECT_EQ(box.Model().Caret(), 1u);
+  desk.screen.PressButton(desk.At(2 + 16, 10));
+  desk.screen.MovePointer(desk.At(2 + 40, 10));
+  desk.screen.ReleaseButton(desk.At(2 + 40, 10));
+  desk.Run();
+  EXPECT_EQ(box.SelectedText(), "5.3");
+  desk.screen.AdvanceClock(Ticks(1000));
+  desk.screen.PressKey(Key::kShift, kWithShift);
+  desk.screen.PressButton(desk.At(2 + 48 + 16 + 15, 10), MouseButton::kLeft);
+  desk.screen.ReleaseButton(desk.At(2 + 48 + 16 + 15, 10), MouseButton::kLeft);
+  desk.Run();
+  EXPECT_EQ(GbkToUtf8(box.SelectedText()), "5.3 中文") << "Shift+click extends";
+  desk.screen.ReleaseKey(Key::kShift);
+  desk.screen.AdvanceClock(Ticks(1000));
+  desk.screen.DoubleClick(desk.At(2 + 48 + 20, 10));
+  desk.Run();
+  EXPECT_EQ(GbkToUtf8(box.SelectedText()), "中文") << "a double click selects a word";
+  EXPECT_EQ(desk.notices, 1);
+}
+
+TEST(EditControlTest, ScrollsToKeepTheCaretInView) {
+  EditDesk desk;
+  EditControl& box = desk.Add({});  // 80 wide: 76 of client, 72 for text
+  desk.screen.TypeText("0123456789");
+  desk.Run();
+  EXPECT_EQ(box.ScrollOffset(), 80 - 72 + 1) << "the caret after the last digit shows";
+  desk.screen.TypeKey(Key::kHome);
+  desk.Run();
+  EXPECT_EQ(box.ScrollOffset(), 0);
+  desk.screen.TypeKey(Key::kEnd);
+  for (int i = 0; i < 3; ++i)
+    desk.screen.TypeKey(Key::kBackspace);
+  desk.Run();
+  EXPECT_EQ(box.ScrollOffset(), 0) << "the rest fits again";
+}
+
+TEST(EditControlTest, MinimumHeightIsOneCharacterAndTwoEdges) {
+  EditDesk desk;
+  desk.Add({}, Rect::Sized(10, 10, 80, 24));
+  EXPECT_EQ(EditControl::MinimumHeight(*Font16(), 2), 20);
+  WindowParams low;
+  low.parent = desk.top;
+  low.rect = Rect::Sized(10, 40, 80, 12);
+  const WindowId raised = *EditControl::Create(desk.windows, low, {.font = Font16()});
+  EXPECT_EQ(desk.windows.WindowRect(raised), Rect::Sized(10, 40, 80, 20));
+  EXPECT_EQ(desk.windows.WindowRect(desk.box).Height(), 24) << "never made lower";
+}
+
+TEST(EditControlTest, CaretBlinksWhileFocused) {
+  EditDesk desk;
+  desk.Add({});
+  const Point caret = desk.At(2, 10);
+  const Colour black = Colour::Rgb(0, 0, 0);
+  EXPECT_EQ(desk.screen.PixelAt(caret), black);
+  desk.screen.AdvanceClock(Ticks(530));
+  desk.Run();
+  EXPECT_NE(desk.screen.PixelAt(caret), black);
+  desk.screen.AdvanceClock(Ticks(530));
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(caret), black);
+  desk.windows.SetFocus(desk.top);
+  desk.Run();
+  EXPECT_NE(desk.screen.PixelAt(caret), black) << "no caret without the focus";
+}
+
+// Four boxes: focused with a caret, read-only with selected text kept
+// without the focus, a password box and a disabled one.
+TEST(EditControlTest, LooksLikeAnEditBox) {
+  EditDesk desk;
+  EditControl& typed = desk.Add({}, Rect::Sized(10, 10, 140, 24));
+  desk.screen.TypeText("2.7 中文");
+  EditControl& result =
+      desk.Add({.read_only = true, .hide_selection = false}, Rect::Sized(160, 10, 150, 24));
+  result.SetText(Gbk("177.94"));
+  result.SetSelection(0, 3);
+  EditControl& password = desk.Add({.password_char = "*"}, Rect::Sized(10, 50, 140, 24));
+  password.SetText("abc");
+  desk.Add({}, Rect::Sized(160, 50, 150, 24)).SetText(Gbk("停用"));
+  desk.windows.Enable(desk.windows.Children(desk.top).back(), Enablement::kDisabled);
+  (void)typed;
+  desk.Run();
+  const Surface shot = desk.windows.Snapshot(desk.top);
+  // One-bit glyphs: exact.
+  const Status golden = MatchGolden(shot, EVAP_GOLDEN_DIR "/edit_boxes.png", EVAP_GOLDEN_OUT);
+  EXPECT_TRUE(golden.ok()) << golden.error().message;
+}
+
+}  // namespace
+}  // namespace evap::platform

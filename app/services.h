@@ -8,10 +8,11 @@
 // only through it, by window id, ComponentId and property index.
 //
 //     void OnSomething(RuntimeServices& runtime) {
-//       std::uint64_t value = runtime.ReadProperty(0x52010001, 0x1601000D, kTextProperty,
-//       kWholeValue); const char* text = TextOfValue(value);            // null: the empty text
+//       std::uint64_t value =
+//           runtime.ReadProperty(0x52010001, 0x1601000D, kTextProperty, kWholeValue);
+//       const char* text = TextOfValue(value);  // null: the empty text
 //       ...
-//       runtime.FreeValue(text);                          // the caller owns what it read
+//       runtime.FreeValue(text);  // the caller owns what it read
 //     }
 //
 // Texts are NUL-ended GBK.  A service that hands out a text or block gives a

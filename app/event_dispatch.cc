@@ -1,0 +1,71 @@
+// RaiseEvent: from a component's event to the handler bound to it.
+#include "app/runtime.h"
+#include "app/runtime_internal.h"
+#include "app/runtime_texts.h"
+
+namespace evap::app {
+namespace {
+
+bool IsMenuItem(std::uint32_t unit_id) {
+  return (unit_id >> 24) == 0x26;
+}
+
+// Step 6: a menu item has a single handler, whatever the event; any other
+// unit the first binding of the event.
+std::optional<std::size_t> BoundHandler(const ui::WindowTemplate& stored, std::size_t index,
+                                        std::int32_t event) {
+  const ui::Unit& unit = stored.units[index];
+  if (IsMenuItem(unit.id)) {
+    return unit.events.empty() ? std::nullopt : unit.events.front().handler;
+  }
+  return stored.FindHandler(index, static_cast<std::uint32_t>(event));
+}
+
+}  // namespace
+
+int Runtime::RaiseEvent(ui::EventRecord& record) {
+  // Step 1.
+  if (suppression_ > 0) return 0;
+  Busy busy(*this);
+  // Step 2.
+  LoadedWindow* window = LiveWindow(record.window_id);
+  if (window == nullptr) {
+    ReportRuntimeError(kEventWindowNotFound, 0);
+    return 0;
+  }
+  // Step 3.
+  const std::optional<std::size_t> index = window->IndexOf(record.component_id);
+  if (!index) {
+    ReportRuntimeError(kEventComponentNotFound, 0);
+    return 0;
+  }
+  // Step 4: the unit whose bindings count (a read form has no loops).
+  const ui::WindowTemplate& stored = window->Stored();
+  const std::size_t source = stored.EventSourceOf(*index).value_or(*index);
+  // Step 5.
+  const std::optional<ui::FoundKind>& kind = window->Records()[source].kind;
+  if (!kind || (kind->entry->state_flags & (ui::kHasControl | ui::kHandlesEvents)) == 0) {
+    ReportRuntimeError(kEventComponentInvalid, 0);
+    return 0;
+  }
+  // Steps 6 and 7.
+  const std::optional<std::size_t> handler = BoundHandler(stored, source, record.event);
+  if (!handler) return 0;
+  // Step 8.  A nested handler gives the source back to the one around it.
+  const EventSource outer = event_source_;
+  event_source_ = {record.window_id, record.component_id != ui::kWindowItself ? record.component_id
+                                                                              : stored.units[0].id};
+  // Step 9.  The program's handlers take no parameters and deliver no
+  // result, so the record's arguments and result stay as they are.
+  program_.handlers[*handler](*this);
+  // Step 10.
+  if (outer.window_id != 0) {
+    event_source_ = outer;
+  } else {
+    event_source_.window_id = 0;
+  }
+  // Step 11.
+  return 1;
+}
+
+}  // namespace evap::app

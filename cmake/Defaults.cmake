@@ -39,10 +39,11 @@ function(evap_defaults target)
   target_compile_options(${target} PRIVATE ${EVAP_WARNINGS})
 endfunction()
 
-# evap_test(<name> SOURCES ... LIBS ... [LABELS ...]): one GoogleTest program,
-# its cases registered one by one with CTest.
+# evap_test(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds]): one
+# GoogleTest program, its cases registered one by one with CTest.  A case
+# still running after TIMEOUT seconds (default CTest's own) fails.
 function(evap_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   evap_defaults(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -50,5 +51,9 @@ function(evap_test name)
   if(NOT labels)
     set(labels unit)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS "${labels}" DISCOVERY_TIMEOUT 60)
+  set(properties LABELS "${labels}")
+  if(T_TIMEOUT)
+    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -225,4 +225,9 @@ Rect HeadlessScreen::WindowBounds(ScreenWindowId id) const {
   return it != windows_.end() && it->second.visible ? it->second.state.bounds : Rect{};
 }
 
+const ScreenWindowState* HeadlessScreen::ShownState(ScreenWindowId id) const {
+  auto it = windows_.find(id);
+  return it != windows_.end() && it->second.visible ? &it->second.state : nullptr;
+}
+
 }  // namespace evap::platform

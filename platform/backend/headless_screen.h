@@ -80,6 +80,9 @@ class HeadlessScreen final : public Screen {
   // not on show.
   const Surface* WindowPixels(ScreenWindowId id) const;
   Rect WindowBounds(ScreenWindowId id) const;
+  // Everything else the desktop was told with the last pixels; nullptr when
+  // the window is not on show.
+  const ScreenWindowState* ShownState(ScreenWindowId id) const;
   bool IsMinimised(ScreenWindowId id) const;
   // Shown windows, back to front.
   std::vector<ScreenWindowId> Stacking() const;

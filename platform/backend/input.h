@@ -51,35 +51,43 @@ enum class Key : std::uint8_t {
 
 struct PointerMoved {
   Point position;
+  friend bool operator==(const PointerMoved&, const PointerMoved&) = default;
 };
 struct ButtonPressed {
   MouseButton button = MouseButton::kLeft;
   Point position;
+  friend bool operator==(const ButtonPressed&, const ButtonPressed&) = default;
 };
 struct ButtonReleased {
   MouseButton button = MouseButton::kLeft;
   Point position;
+  friend bool operator==(const ButtonReleased&, const ButtonReleased&) = default;
 };
 struct KeyPressed {
   Key key = Key::kUnknown;
   Modifiers modifiers;
+  friend bool operator==(const KeyPressed&, const KeyPressed&) = default;
 };
 struct KeyReleased {
   Key key = Key::kUnknown;
   Modifiers modifiers;
+  friend bool operator==(const KeyReleased&, const KeyReleased&) = default;
 };
 // One or more characters typed, in UTF-8.
 struct TextEntered {
   std::string utf8;
+  friend bool operator==(const TextEntered&, const TextEntered&) = default;
 };
 // The desktop asks a window to close (its own close control, a shortcut).
 struct CloseRequested {
   ScreenWindowId window = ScreenWindowId::kNone;
+  friend bool operator==(const CloseRequested&, const CloseRequested&) = default;
 };
 // The desktop moved its input focus to one of our windows, or away from all
 // of them (kNone: another program is active).
 struct DesktopFocus {
   ScreenWindowId window = ScreenWindowId::kNone;
+  friend bool operator==(const DesktopFocus&, const DesktopFocus&) = default;
 };
 
 using InputKind = std::variant<PointerMoved, ButtonPressed, ButtonReleased, KeyPressed, KeyReleased,

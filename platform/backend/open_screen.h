@@ -1,7 +1,6 @@
 #pragma once
 
-// OpenScreen: the desktop screen the program runs on.  The headless screen
-// is for tests and tools only and is never opened here.
+// The screen a program shows its windows on.
 
 #include <memory>
 
@@ -10,7 +9,14 @@
 
 namespace evap::platform {
 
-// The desktop screen, or an error naming why there is none.
+// The desktop screen when the environment names a desktop (DISPLAY for X11,
+// WAYLAND_DISPLAY for Wayland); otherwise, or when the desktop cannot be
+// reached, an error saying so.  Never a screen nobody sees: tests make their
+// HeadlessScreen themselves.
+//
+//     DISPLAY=:0     ->  the SDL screen on X display :0
+//     neither set    ->  Error "no desktop screen available: neither DISPLAY nor
+//                        WAYLAND_DISPLAY is set"
 [[nodiscard]] Result<std::unique_ptr<Screen>> OpenScreen();
 
 }  // namespace evap::platform

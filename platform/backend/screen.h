@@ -16,6 +16,7 @@
 
 #include "platform/backend/input.h"
 #include "platform/gfx/cursor.h"
+#include "platform/gfx/icon.h"
 #include "platform/gfx/region.h"
 #include "platform/gfx/surface.h"
 
@@ -26,8 +27,11 @@ struct ScreenWindowState {
   Rect bounds;  // outer rectangle in screen coordinates
   bool always_on_top = false;
   bool in_taskbar = true;
+  // A pop-up such as a menu: the desktop never gives it its input focus.
+  bool takes_activation = true;
   std::string title_utf8;
-  std::optional<Region> shape;  // window coordinates; none: the whole rectangle
+  std::shared_ptr<const Icon> icon;  // for the taskbar and the window switcher; may be null
+  std::optional<Region> shape;       // window coordinates; none: the whole rectangle
 };
 
 enum class PointerCapture { kReleased, kHeld };
@@ -42,6 +46,7 @@ class Screen {
 
   // Shows `id` (creating it on first use) with `pixels`, which are exactly
   // state.bounds in size, and brings it into the stacking order if it was not.
+  // A desktop sends on only the parts that differ from the last pixels shown.
   virtual void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
                              const Surface& pixels) = 0;
   virtual void MoveWindow(ScreenWindowId id, Point top_left) = 0;

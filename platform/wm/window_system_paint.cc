@@ -91,7 +91,9 @@ void WindowSystem::PresentChanges() {
     state.bounds = w.rect;
     state.always_on_top = w.frame.always_on_top;
     state.in_taskbar = w.frame.in_taskbar;
+    state.takes_activation = w.frame.takes_activation;
     state.title_utf8 = GbkToUtf8(w.text);
+    state.icon = w.icon;
     state.shape = w.shape;
     screen_.PresentWindow(w.screen_id, state, compose_buffer_);
   }

@@ -204,6 +204,29 @@ TEST(SystemMenuTest, IconOpensTheMenuAndCloseAsksToClose) {
   EXPECT_FALSE(desk.MenuOpen());
 }
 
+TEST(SystemMenuTest, TheDesktopLearnsTitlesIconsAndWhichWindowsTakeTheFocus) {
+  MenuDesk desk;
+  auto icon = std::make_shared<Icon>();
+  icon->AddImage(Surface({16, 16}, kGreen));
+  desk.windows.SetIcon(desk.form, icon);
+  desk.windows.SetText(desk.form, *Utf8ToGbk("\xE4\xB8\xAD\xE6\x96\x87 1"));  // 中文 1
+  desk.Run();
+  const ScreenWindowState* form = desk.screen.ShownState(desk.screen.Stacking().back());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->title_utf8, "\xE4\xB8\xAD\xE6\x96\x87 1") << "UTF-8 for the desktop";
+  EXPECT_EQ(form->icon, icon);
+  EXPECT_TRUE(form->takes_activation);
+  EXPECT_TRUE(form->in_taskbar);
+
+  desk.screen.Click(desk.Origin() + Point{12, 12});
+  desk.Run();
+  ASSERT_TRUE(desk.MenuOpen());
+  const ScreenWindowState* menu = desk.screen.ShownState(desk.screen.Stacking().back());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->takes_activation) << "a pop-up never takes the desktop's focus";
+  EXPECT_FALSE(menu->in_taskbar);
+}
+
 TEST(SystemMenuTest, KeysGoToTheOpenMenu) {
   struct Row {
     std::vector<Key> keys;

@@ -1,0 +1,54 @@
+#pragma once
+
+// DesktopWindow: one borderless SDL window showing one of our top-level
+// windows, frame and title bar included, exactly where the window system
+// put it.  It keeps the pixels it last showed and sends the desktop only the
+// rows that changed.
+
+#include <cstdint>
+
+#include "base/result.h"
+#include "platform/backend/screen.h"
+#include "platform/backend/sdl/sdl_handles.h"
+
+namespace evap::platform {
+
+class DesktopWindow {
+ public:
+  // A hidden window at state.bounds, with its title, icon and taskbar entry.
+  [[nodiscard]] static Result<DesktopWindow> Create(const ScreenWindowState& state);
+
+  std::uint32_t SdlId() const { return SDL_GetWindowID(window_.get()); }
+  bool TakesActivation() const { return state_.takes_activation; }
+  bool IsShown() const { return shown_; }
+  // The window's top-left corner on the screen as the desktop has it now.
+  Point Origin() const;
+
+  // Brings the place, size, title and icon up to `state`, puts the changed
+  // parts of `pixels` on the screen and shows the window.
+  void Present(const ScreenWindowState& state, const Surface& pixels);
+  void Move(Point top_left);
+  void Hide();
+  void Minimise();
+  // In front of the others; a window that takes activation also takes the
+  // desktop's input focus.  Before the window is first shown this happens
+  // when it is.
+  void Raise();
+  // The desktop lost what was on screen (an expose): shows it all again.
+  void Redraw();
+
+ private:
+  explicit DesktopWindow(SdlWindowHandle window, const ScreenWindowState& state);
+  void ApplyState(const ScreenWindowState& state);
+  void ApplyIcon();
+  void PutPixels(const Surface& pixels);
+
+  SdlWindowHandle window_;
+  ScreenWindowState state_;
+  Surface on_screen_;  // what the SDL surface holds now
+  bool shown_ = false;
+  bool minimised_ = false;
+  bool raise_when_shown_ = false;
+};
+
+}  // namespace evap::platform

@@ -1,0 +1,295 @@
+// platform-demo on Xvfb, driven only with xdotool and xclip, against the same
+// window on the headless screen driven the same way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend/headless_screen.h"
+#include "platform/gfx/canvas.h"
+#include "platform/gfx/golden.h"
+#include "platform/gfx/png.h"
+#include "platform/shell/recording_fakes.h"
+#include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/x_server.h"
+#include "tests/platform/printers.h"
+#include "tools/platform-demo/demo_window.h"
+
+namespace evap::e2e {
+namespace {
+
+using namespace evap::platform;
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr milliseconds kSettle = seconds(10);
+
+// Typed below: 中, 文, the full-width digits ５ and ０, 粘, 贴.  A Chinese
+// keyboard layout or input method gives them; here spare key codes do.
+const std::vector<std::string> kExtraKeysyms = {"U4E2D", "U6587", "UFF15", "UFF10"};
+
+// The demo on the headless screen: what the desktop must show.
+struct Model {
+  Model() {
+    demo = *CreateDemoWindow(windows, shell);
+    windows.Activate(demo.main);
+    windows.ProcessPendingMessages();
+  }
+  void Run() { windows.ProcessPendingMessages(); }
+  Rect Bounds() const { return windows.ScreenRect(demo.main); }
+
+  HeadlessScreen screen;
+  RecordingShell shell;
+  WindowSystem windows{screen};
+  DemoWindow demo;
+};
+
+Surface Cut(const Surface& from, const Rect& area) {
+  Surface part(area.GetSize());
+  Canvas(part).DrawSurface({0, 0}, from, area);
+  return part;
+}
+
+std::string TextOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DemoOnDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xclip", "import", "xmodmap"}) {
+      if (!FindOnPath(tool)) {
+        GTEST_SKIP() << tool << " is missing: the end-to-end tests need Xvfb, xdotool, xclip, "
+                     << "ImageMagick's import and xmodmap (tools/packages.sh lists them)";
+      }
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    work_ = fs::current_path() / "e2e-work" / info->name();
+    fs::remove_all(work_);
+    fs::create_directories(work_ / "bin");
+    Result<std::unique_ptr<XServer>> server = XServer::Start(work_ / "xvfb.log");
+    ASSERT_TRUE(server.ok()) << server.error().message;
+    server_ = std::move(*server);
+    setenv("DISPLAY", server_->Display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const char* path = std::getenv("PATH");
+    setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
+    WriteXdgOpenStub(0);
+    Status bound = BindKeysyms(kExtraKeysyms);
+    ASSERT_TRUE(bound.ok()) << bound.error().message;
+    StartDemo();
+  }
+
+  void StartDemo() {
+    auto demo = ChildProcess::Start({EVAP_DEMO_PROGRAM}, work_ / "demo.log");
+    ASSERT_TRUE(demo.ok()) << demo.error().message;
+    demo_.emplace(std::move(*demo));
+    ASSERT_TRUE(PollUntil(kSettle,
+                          [&] {
+                            Result<std::string> found = FindWindow(std::string(kDemoTitle));
+                            if (found) window_ = *found;
+                            return found.ok();
+                          }))
+        << "the demo's window never appeared; its output: " << TextOf(work_ / "demo.log");
+    // Both pointers start in a corner of the desktop, away from the window.
+    Move({4, 4});
+  }
+
+  // A stand-in for the desktop's xdg-open that writes how many arguments it
+  // got and each of them on a line, and ends with `status`.
+  void WriteXdgOpenStub(int status) {
+    const fs::path stub = work_ / "bin" / "xdg-open";
+    std::ofstream(stub) << "#!/bin/sh\n"
+                        << "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > "
+                        << "'" << (work_ / "opened.tmp").string() << "'\n"
+                        << "mv '" << (work_ / "opened.tmp").string() << "' '"
+                        << (work_ / "opened").string() << "'\n"
+                        << "exit " << status << "\n";
+    fs::permissions(stub, fs::perms::owner_all);
+  }
+
+  void Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Result<std::string> done = RunTool(arguments);
+    ASSERT_TRUE(done.ok()) << done.error().message;
+  }
+
+  void Move(Point to) {
+    Xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
+    model_.screen.MovePointer(to);
+    model_.Run();
+  }
+  void Click(Point at) {
+    Move(at);
+    Xdotool({"click", "1"});
+    model_.screen.Click(at);
+    model_.Run();
+  }
+  void Drag(Point from, Point to) {
+    Move(from);
+    const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    Xdotool({"mousedown", "1", "mousemove", std::to_string(middle.x), std::to_string(middle.y),
+             "mousemove", std::to_string(to.x), std::to_string(to.y), "mouseup", "1"});
+    model_.screen.PressButton(from);
+    model_.screen.MovePointer(middle);
+    model_.screen.MovePointer(to);
+    model_.screen.ReleaseButton(to);
+    model_.Run();
+  }
+  // Types `utf8` as a person at the keyboard would.
+  void Type(const std::string& utf8) {
+    Xdotool({"type", "--delay", "30", utf8});
+    model_.screen.TypeText(utf8);
+    model_.Run();
+  }
+  // Presses `key` with the modifiers held, as xdotool does it: modifier keys
+  // first, released last.
+  void Press(const std::string& xdotool_keys, Key key, Modifiers modifiers = kNoModifiers) {
+    Xdotool({"key", xdotool_keys});
+    if (modifiers.ctrl) model_.screen.PressKey(Key::kControl, modifiers);
+    if (modifiers.shift) model_.screen.PressKey(Key::kShift, modifiers);
+    model_.screen.TypeKey(key, modifiers);
+    if (modifiers.shift) model_.screen.ReleaseKey(Key::kShift, {.ctrl = modifiers.ctrl});
+    if (modifiers.ctrl) model_.screen.ReleaseKey(Key::kControl);
+    model_.Run();
+  }
+  Point InClient(Point client) const {
+    return model_.windows.ClientToScreen(model_.demo.main, client);
+  }
+
+  // The frames the model can show from now on (a blinking caret shows one
+  // of two); the model's clock moves on by a few blinks.
+  std::vector<Surface> ModelFrames() {
+    std::vector<Surface> frames{model_.windows.Snapshot(model_.demo.main)};
+    for (int step = 0; step < 12; ++step) {
+      model_.screen.AdvanceClock(milliseconds(100));
+      model_.Run();
+      Surface frame = model_.windows.Snapshot(model_.demo.main);
+      if (std::find(frames.begin(), frames.end(), frame) == frames.end()) {
+        frames.push_back(std::move(frame));
+      }
+    }
+    return frames;
+  }
+
+  // Waits until the desktop shows the window where the model has it, pixel
+  // for pixel as the model draws it.  On failure the last screenshot, the
+  // model's picture and their difference are left in the work folder.
+  void ExpectOnScreenAsModelled(const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::vector<Surface> frames = ModelFrames();
+    const Rect bounds = model_.Bounds();
+    Surface shown;
+    Rect geometry;
+    const bool same = PollUntil(kSettle, [&] {
+      Result<Rect> place = WindowGeometry(window_);
+      Result<Surface> screen = Screenshot(work_ / "screen.png");
+      if (!place || !screen) return false;
+      geometry = *place;
+      shown = Cut(*screen, bounds);
+      return geometry == bounds && std::find(frames.begin(), frames.end(), shown) != frames.end();
+    });
+    if (same) return;
+    EXPECT_EQ(geometry, bounds) << "where the desktop has the window";
+    const fs::path name = work_ / (what + ".png");
+    const Status matched = MatchGolden(shown, name, work_);
+    (void)WritePng(frames.front(), name);
+    ADD_FAILURE() << (matched.ok() ? "" : matched.error().message);
+  }
+
+  std::optional<int> ExitStatus() { return demo_ ? demo_->WaitForExit(kSettle) : std::nullopt; }
+
+  fs::path work_;
+  std::unique_ptr<XServer> server_;
+  std::optional<ChildProcess> demo_;
+  std::string window_;
+  Model model_;
+};
+
+TEST_F(DemoOnDesktop, AppearsWhereTheWindowSystemPutsItWithItsPixels) {
+  EXPECT_EQ(model_.Bounds(), Rect::Sized((1024 - 420) / 2, (768 - 374) / 2, 420, 374));
+  ExpectOnScreenAsModelled("first frame");
+}
+
+TEST_F(DemoOnDesktop, ClickingAChildActsAndDraggingTheTitleBarMovesTheWindow) {
+  ExpectOnScreenAsModelled("first frame");
+  Click(InClient(kCopyRect.Origin() + Point{10, 10}));
+  ExpectOnScreenAsModelled("after copy");
+  const Point title = model_.Bounds().Origin() + Point{200, 10};
+  Drag(title, title + Point{-150, 97});
+  EXPECT_EQ(model_.Bounds().Origin(), Point(302 - 150, 197 + 97));
+  ExpectOnScreenAsModelled("dragged");
+}
+
+TEST_F(DemoOnDesktop, OpenHandsTheAddressToXdgOpenAsOneArgumentAndReportsFailure) {
+  struct Case {
+    int status;
+    const char* why;
+  };
+  for (const Case& c : {Case{0, "opened: the lamp turns green"}, Case{4, "refused: red"}}) {
+    SCOPED_TRACE(c.why);
+    WriteXdgOpenStub(c.status);
+    fs::remove(work_ / "opened");
+    model_.shell.open_result = c.status == 0 ? Status() : Status(Error{"refused"});
+    Click(InClient(kLinkRect.Origin() + Point{10, 10}));
+    ASSERT_TRUE(PollUntil(kSettle, [&] { return fs::exists(work_ / "opened"); }));
+    EXPECT_EQ(TextOf(work_ / "opened"), "1\n" + std::string(kDemoAddress) + "\n");
+    ExpectOnScreenAsModelled(c.status == 0 ? "opened" : "refused");
+  }
+}
+
+TEST_F(DemoOnDesktop, TypingTabbingCopyingAndReadingTheSecondBoxThroughTheClipboard) {
+  ExpectOnScreenAsModelled("first frame");
+  const std::string typed = "abc \xEF\xBC\x95\xEF\xBC\x90\xE4\xB8\xAD\xE6\x96\x87";  // abc ５０中文
+  Type(typed);
+  ExpectOnScreenAsModelled("typed into the first box");
+  Press("Tab", Key::kTab);
+  Type("q");
+  Press("shift+Tab", Key::kTab, kWithShift);
+  Type("!");
+  ExpectOnScreenAsModelled("the second box took nothing, the first the rest");
+  Click(InClient(kCopyRect.Origin() + Point{10, 10}));
+  ExpectOnScreenAsModelled("copied into the second box");
+
+  Click(InClient(kSecondBoxRect.Origin() + Point{40, 12}));
+  Press("ctrl+a", Key::kA, kWithCtrl);
+  Press("ctrl+c", Key::kC, kWithCtrl);
+  ExpectOnScreenAsModelled("the second box's text selected");
+  Result<std::string> clipboard = Error{"not read"};
+  ASSERT_TRUE(PollUntil(kSettle, [&] {
+    clipboard = ReadClipboard();
+    return clipboard.ok() && *clipboard == typed + "!";
+  })) << (clipboard.ok() ? *clipboard : clipboard.error().message);
+  EXPECT_EQ(model_.screen.ClipboardText(), typed + "!");
+}
+
+TEST_F(DemoOnDesktop, TextCopiedInAnotherProgramPastesIntoTheFirstBox) {
+  ExpectOnScreenAsModelled("first frame");
+  const std::string theirs = "\xE4\xB8\xAD 12.5";  // 中 12.5, as a spreadsheet copies it
+  Result<ChildProcess> xclip = ServeClipboard(theirs, work_);
+  ASSERT_TRUE(xclip.ok()) << xclip.error().message;
+  model_.screen.SetClipboardText(theirs);
+  Press("ctrl+v", Key::kV, kWithCtrl);
+  ExpectOnScreenAsModelled("pasted");
+}
+
+TEST_F(DemoOnDesktop, EscEndsTheProgramWithStatusZero) {
+  ExpectOnScreenAsModelled("first frame");
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
+TEST_F(DemoOnDesktop, TheCloseButtonEndsTheProgramWithStatusZero) {
+  ExpectOnScreenAsModelled("first frame");
+  const Rect bounds = model_.Bounds();
+  Click({bounds.right - 23, bounds.top + 13});
+  EXPECT_EQ(ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace evap::e2e

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a person does at the desktop, through the command-line tools:
+// xdotool moves the pointer, clicks and types; xclip reads and fills the
+// clipboard; ImageMagick's import takes a screenshot.  DISPLAY names the
+// X server they work on.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "platform/gfx/surface.h"
+#include "tests/e2e/child_process.h"
+
+namespace evap::e2e {
+
+// Runs a tool and answers its standard output; fails when it does not end
+// with status 0.
+[[nodiscard]] Result<std::string> RunTool(const std::vector<std::string>& argv);
+
+// The id of the window whose desktop title is exactly `title`.
+[[nodiscard]] Result<std::string> FindWindow(const std::string& title);
+// The window's place and size on the screen.
+[[nodiscard]] Result<platform::Rect> WindowGeometry(const std::string& window);
+// The whole screen, by way of a PNG file at `path`.
+[[nodiscard]] Result<platform::Surface> Screenshot(const std::filesystem::path& path);
+
+[[nodiscard]] Result<std::string> ReadClipboard();
+// An xclip that serves `utf8` as the clipboard until it ends, started once
+// the clipboard gives that text (files for it go into `folder`).
+[[nodiscard]] Result<ChildProcess> ServeClipboard(const std::string& utf8,
+                                                  const std::filesystem::path& folder);
+
+// Binds keysyms to spare key codes, as a keyboard layout that has them
+// does, so that xdotool types them with plain key presses.
+[[nodiscard]] Status BindKeysyms(const std::vector<std::string>& keysyms);
+
+}  // namespace evap::e2e

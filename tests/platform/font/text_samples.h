@@ -18,7 +18,9 @@ inline std::string Gbk(std::string_view utf8) {
 
 // The nine lines of the description page, joined by CR LF, as the form
 // holds them.
-inline std::string DescriptionText() { return Gbk(resources::DescriptionText()); }
+inline std::string DescriptionText() {
+  return Gbk(resources::DescriptionText());
+}
 
 inline const std::string kSongTi = "\xCB\xCE\xCC\xE5";  // 宋体
 

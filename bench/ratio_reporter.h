@@ -15,17 +15,28 @@ namespace evap::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // With repetitions the median stands for the benchmark.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        std::string name = run.benchmark_name();
-        times_[name.substr(0, name.rfind("_median"))] = run.GetAdjustedCPUTime();
+      std::string name = run.benchmark_name();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        name = name.substr(0, name.rfind("_median"));
+      } else if (run.run_type != Run::RT_Iteration || run.iterations == 0) {
+        continue;
+      }
+      if (run.error_occurred) continue;
+      if (auto at = name.rfind("/real_time"); at != std::string::npos) name.erase(at);
+      times_[name] = run.GetAdjustedCPUTime();
+      if (auto rate = run.counters.find("items_per_second"); rate != run.counters.end()) {
+        seconds_per_item_[name] = 1 / rate->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
+
+  // Seconds per item as the benchmark's own rate gives them (real time for a
+  // benchmark that uses real time, such as one that runs another process).
+  const std::map<std::string, double>& SecondsPerItem() const { return seconds_per_item_; }
 
   // Prints "ours / peer = ratio (goal)" when both were measured.
   void PrintRatio(const std::string& ours, const std::string& peer, double goal) const {
@@ -39,6 +50,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, double> seconds_per_item_;
 };
 
 }  // namespace evap::bench

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "cli/csv_batch.h"
 #include "cli/csv_reader.h"
 #include "cli/memory_stream.h"
@@ -152,45 +153,26 @@ void Cat(benchmark::State& state) {
   CountRows(state);
 }
 
-// Prints the usual table, then the throughput of each and its time against
-// the batch's.  Rates rather than CPU times, since the process runs spend
-// their time in a child process.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // With --benchmark_repetitions the median stands for the benchmark.
-    for (const Run& run : runs) {
-      const auto rate = run.counters.find("items_per_second");
-      const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-      if (usable && !run.error_occurred && rate != run.counters.end()) {
-        seconds_[run.run_name.function_name] = kRows / rate->second.value;
-      }
+// The throughput of each and its time against the batch's, from the rates
+// the benchmarks report: the process runs spend their time in a child
+// process, which CPU times would miss.
+void PrintThroughput(const bench::RatioReporter& reporter) {
+  std::printf("\nevapindex --csv, %d rows (%.1f MB), one core:\n", kRows,
+              static_cast<double>(LabCsv().size()) / 1e6);
+  const auto& seconds = reporter.SecondsPerItem();
+  const auto batch = seconds.find("Batch");
+  for (const auto& [name, per_row] : seconds) {
+    std::printf("  %-10s %8.2f million rows/s", name.c_str(), 1 / per_row / 1e6);
+    if (batch != seconds.end() && name != "Batch") {
+      std::printf("   Batch takes %.2f x its time", batch->second / per_row);
     }
+    std::printf("\n");
   }
-
-  void PrintRatios() const {
-    std::printf("\nevapindex --csv, %d rows (%.1f MB), one core:\n", kRows,
-                static_cast<double>(LabCsv().size()) / 1e6);
-    const auto batch = seconds_.find("Batch");
-    for (const auto& [name, seconds] : seconds_) {
-      std::printf("  %-10s %8.2f million rows/s", name.c_str(), kRows / seconds / 1e6);
-      if (batch != seconds_.end() && name != "Batch") {
-        std::printf("   Batch takes %.2f x its time", batch->second / seconds);
-      }
-      std::printf("\n");
-    }
-    if (batch != seconds_.end()) {
-      std::printf("Goal: Batch at 3 million rows/s or more: %s\n",
-                  kRows / batch->second >= 3e6 ? "met" : "NOT MET");
-    }
+  if (batch != seconds.end()) {
+    std::printf("Goal: Batch at 3 million rows/s or more: %s\n",
+                1 / batch->second >= 3e6 ? "met" : "NOT MET");
   }
-
- private:
-  std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 }  // namespace evap::cli
@@ -204,9 +186,9 @@ BENCHMARK(evap::cli::Cat)->Name("Cat")->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  evap::cli::RatioReporter reporter;
+  evap::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  evap::cli::PrintThroughput(reporter);
   std::remove(evap::cli::LabCsvFile().c_str());
   benchmark::Shutdown();
   return 0;

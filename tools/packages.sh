@@ -3,7 +3,7 @@
 # To build and run the program.
 EVAP_RUN_PACKAGES=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libpng-dev
   fonts-arphic-uming fonts-arphic-ukai xdg-utils
 )
 

@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/desktop_pointer.h"
 #include "platform/backend/sdl/input_translation.h"
 #include "platform/backend/sdl/open_sdl_screen.h"
+#include "platform/backend/sdl/x_error_guard.h"
 
 namespace evap::platform {
 namespace {
@@ -53,6 +54,7 @@ extern "C" const char* __lsan_default_suppressions() {
 Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   if (screen_open.exchange(true)) return Error{"desktop screen: one is open already"};
   SetHints();
+  GuardAgainstStaleWakeUps();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     screen_open = false;
     return Error{std::string("desktop screen: ") + SDL_GetError()};

@@ -41,7 +41,9 @@ endfunction()
 
 # evap_test(<name> SOURCES ... LIBS ... [LABELS ...] [TIMEOUT seconds]): one
 # GoogleTest program, its cases registered one by one with CTest.  A case
-# still running after TIMEOUT seconds (default CTest's own) fails.
+# still running after TIMEOUT seconds (default 60; every case takes a few
+# seconds at most) fails, so a loop that never ends fails its test instead of
+# holding up the whole run.
 function(evap_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -51,9 +53,9 @@ function(evap_test name)
   if(NOT labels)
     set(labels unit)
   endif()
-  set(properties LABELS "${labels}")
-  if(T_TIMEOUT)
-    list(APPEND properties TIMEOUT ${T_TIMEOUT})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
   endif()
+  set(properties LABELS "${labels}" TIMEOUT ${T_TIMEOUT})
   gtest_discover_tests(${name} PROPERTIES ${properties} DISCOVERY_TIMEOUT 60)
 endfunction()

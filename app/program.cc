@@ -42,7 +42,7 @@ std::span<const ProgramRoutine> HandlerTable() {
 ProgramDescriptor MakeProgramDescriptor(std::span<ui::ComponentLibrary* const> libraries) {
   return ProgramDescriptor{
       .mode = kProgramMode,
-      .handlers = kHandlers,
+      .handlers = HandlerTable(),
       .constant_pool = ConstantPoolBytes(),
       .form_description = resources::FormDescriptionBytes(),
       .component_libraries = libraries,

@@ -98,6 +98,33 @@ TEST(StartupTest, TheRealProcessMovesToTheProgramsFolder) {
   std::filesystem::current_path(before);
 }
 
+// The program's own descriptor, form and handler table: the button's click
+// reaches the calculation and nothing else is bound.
+TEST(StartupTest, TheProgramsDescriptorBindsTheButtonsClickToTheCalculation) {
+  RuntimeHarness h;
+  Runtime runtime(MakeProgramDescriptor(h.libraries),
+                  {.windows = h.windows, .process = h.process, .error_box = h.error_box});
+  runtime.InitializeRuntime();
+  runtime.LoadWindow(resources::kMainWindowId);
+  ASSERT_TRUE(h.error_box.shown.empty()) << h.ErrorBoxText();
+  h.world.Get(resources::kOxygenEditBoxId).SetText("2.7");
+  h.world.Get(resources::kT10EditBoxId).SetText("53.5");
+  h.world.Get(resources::kT50EditBoxId).SetText("98.7");
+  h.world.Get(resources::kT90EditBoxId).SetText("165.3");
+
+  ui::EventRecord other{.window_id = resources::kMainWindowId,
+                        .component_id = resources::kCalculateButtonId,
+                        .event = 1};
+  EXPECT_EQ(runtime.RaiseEvent(other), 0);
+  EXPECT_EQ(h.world.Get(resources::kResultEditBoxId).Text(), "");
+
+  ui::EventRecord click{.window_id = resources::kMainWindowId,
+                        .component_id = resources::kCalculateButtonId};
+  EXPECT_EQ(runtime.RaiseEvent(click), 1);
+  EXPECT_EQ(h.world.Get(resources::kResultEditBoxId).Text(), "571.35");
+  EXPECT_TRUE(h.error_box.shown.empty());
+}
+
 TEST(StartupTest, AFormThatCannotBeReadEndsTheProgram) {
   HarnessOptions options;
   options.form = {8, 0, 0, 0, 1, 0, 1, 0x52};  // the window list runs past the end

@@ -4,7 +4,7 @@
 //
 //     O2,T10,T50,T90\r\n             ->   O2,T10,T50,T90,DI\r\n
 //     2.7,53.5,98.7,165.3\r\n        ->   2.7,53.5,98.7,165.3,571.35\r\n
-//     "2,7",53.5,,\n                 ->   "2,7",53.5,,,258.5\n
+//     "2,7",53.5,,\n                 ->   "2,7",53.5,,,102.25\n
 //
 // The header is the first line that is not empty; its columns O2, T10, T50
 // and T90 (see FindInputColumns) are the inputs.  Every row is written byte

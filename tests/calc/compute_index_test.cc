@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 
 #include "calc/extended.h"
+#include "calc/fpu.h"
 #include "calc/to_text.h"
 #include "tests/calc/reference.h"
 
@@ -82,8 +85,35 @@ TEST(ComputeIndexTest, TheDefaultNaNHasItsSignSet) {
   EXPECT_EQ(ToBits(nan), 0xFFF8000000000000u);
 }
 
+// Whatever another library left behind (x87 precision cut to 53 bits,
+// rounding upward, subnormals flushed to zero), the reset brings back the
+// arithmetic the index relies on.
+TEST(ComputeIndexTest, TheFloatingPointResetUndoesOtherSettings) {
+  std::fesetround(FE_UPWARD);
+#if defined(__x86_64__) || defined(__i386__)
+  const std::uint16_t double_precision = 0x027F;
+  asm volatile("fldcw %0" : : "m"(double_precision));
+#endif
+#if defined(__SSE__)
+  const std::uint32_t flush_to_zero = 0x1F80 | 0x8000 | 0x0040;
+  asm volatile("ldmxcsr %0" : : "m"(flush_to_zero));
+#endif
+  ResetFloatingPointUnit();
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  EXPECT_EQ(ComputeIndexText("0.8813810146971024", "40.611353348063417", "106.97365599057437",
+                             "174.43949557296361")
+                .str(),
+            "565.9726847284");
+  EXPECT_EQ(ComputeIndexText("", "", "1e-310", "").str(), "3e-310");
+  EXPECT_EQ(ComputeIndexText("0.1", "0.1", "0.1", "0.1").str(), "1.65");
+}
+
 // The index through the software adder equals the build's own, bit for bit.
 TEST(ComputeIndexTest, SoftwareAndBuildAddersAgree) {
+  if (UsesSoftwareExtended()) {
+    GTEST_SKIP() << "this build adds with the software adder itself; ExtendedTest holds it "
+                    "against the x87 unit";
+  }
   std::uint64_t seed = test::TestSeed(20261211);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (set EVAP_TEST_SEED to repeat)");
   std::mt19937_64 random(seed);

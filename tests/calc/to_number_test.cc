@@ -169,6 +169,39 @@ TEST(ToNumberTest, RandomDecimalsGiveTheNearestDouble) {
   }
 }
 
+// What a lab types: plain decimals of up to 19 digits with or without a
+// point (".5" and "5." too), a sign now and then, in ASCII or full-width;
+// they take the one-pass reader.
+TEST(ToNumberTest, RandomPlainDecimalsGiveTheNearestDouble) {
+  std::uint64_t seed = test::TestSeed(20261212);
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (set EVAP_TEST_SEED to repeat)");
+  std::mt19937_64 random(seed);
+  auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const bool full_width = i % 3 == 0;
+    const bool negative = i % 5 == 0;
+    const int count = pick(1, 19);
+    const int point_at = pick(0, count);  // digits before the point
+    std::string digits;
+    std::string text = negative ? (full_width ? FW_MINUS : "-") : "";
+    for (int k = 0; k <= count; ++k) {
+      if (k == point_at && (point_at < count || i % 2 == 0)) text += full_width ? FW_POINT : ".";
+      if (k == count) break;
+      const int digit = pick(0, 9);
+      digits += static_cast<char>('0' + digit);
+      text += full_width ? std::string{'\xA3', static_cast<char>(0xB0 + digit)}
+                         : std::string(1, static_cast<char>('0' + digit));
+    }
+    if (digits.find_first_not_of('0') == std::string::npos) continue;
+    const double got = ToNumber(text.c_str());
+    ASSERT_EQ(std::signbit(got), negative) << text;
+    ASSERT_TRUE(test::IsNearestDouble(digits, point_at - count, std::fabs(got)))
+        << text << " gave " << got;
+  }
+}
+
 TEST(ToNumberTest, HardCasesGiveTheNearestDouble) {
   struct Case {
     std::string digits;

@@ -158,6 +158,13 @@ TEST(ToTextTest, Rounded25HandsOnWhenDigits19To25AreZero) {
   EXPECT_FALSE(detail::LeadingDigitsByRounded25(0.5, out));
   EXPECT_EQ(ExactLeadingDigits(0.5).digits, 500000000000000000u);
   EXPECT_EQ(ExactLeadingDigits(0.5).point, 0);
+  // 542325024115635570 9999999 5308…: rounded to 25 digits it carries into
+  // digit 18 and would read 542325024115635571.
+  const double carried = std::ldexp(7177611930412911.0, 76);
+  EXPECT_FALSE(detail::LeadingDigitsByRounded25(carried, out));
+  EXPECT_EQ(ExactLeadingDigits(carried).digits, 542325024115635570u);
+  EXPECT_EQ(ExactLeadingDigits(carried).point, 39);
+  EXPECT_EQ(ToText(carried).str(), "5.423250241156e+038");
 }
 
 }  // namespace

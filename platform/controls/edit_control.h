@@ -42,8 +42,11 @@ namespace evap::platform {
 struct EditOptions {
   std::shared_ptr<const Font> font{};  // null: the default user-interface font
   bool read_only = false;
-  std::string password_char{};  // one GBK character; empty: the text is shown
-  std::size_t max_length = 0;   // characters; 0: the platform's maximum
+  // One GBK character shown for each character; empty: the text is shown.
+  // Anything but one whole printable character (a lone lead byte, 0, two
+  // characters) shows "*", as Options() then tells.
+  std::string password_char{};
+  std::size_t max_length = 0;  // characters; 0: the platform's maximum
   HorizontalAlignment alignment = HorizontalAlignment::kLeft;
   bool hide_selection = true;  // the selection is not shown without the focus
   CaseConversion case_conversion = CaseConversion::kNone;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "platform/backend/headless_screen.h"
 #include "platform/gfx/golden.h"
@@ -318,6 +319,43 @@ TEST(EditControlTest, ScrollsToKeepTheCaretInView) {
     desk.screen.TypeKey(Key::kBackspace);
   desk.Run();
   EXPECT_EQ(box.ScrollOffset(), 0) << "the rest fits again";
+}
+
+// A password character that is not one whole printable character would
+// pair with its own repeats, or show nothing; such a box shows "*" instead.
+TEST(EditControlTest, PasswordBoxShowsOneWholeCharacterPerCharacter) {
+  struct Row {
+    std::string password_char;
+    std::string shown;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"\xA3", "*", "a lone lead byte"},
+      {std::string(1, '\0'), "*", "the character 0"},
+      {"\x81\x20", "*", "a pair that is no GBK character"},
+      {"#+", "*", "two characters"},
+      {Gbk("●"), Gbk("●"), "a two-byte character is kept"},
+  };
+  const auto typed = [](const std::string& password_char) {
+    auto desk = std::make_unique<EditDesk>();
+    desk->Add({.password_char = password_char}, Rect::Sized(10, 10, 200, 24));
+    desk->screen.TypeText("ab中defgh");
+    desk->screen.TypeKey(Key::kLeft, kWithShift);
+    desk->screen.Click(desk->At(150, 10));  // past the end
+    desk->screen.TypeKey(Key::kLeft, kWithShift);
+    desk->Run();
+    return desk;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::unique_ptr<EditDesk> odd = typed(row.password_char);
+    const std::unique_ptr<EditDesk> plain = typed(row.shown);
+    EXPECT_EQ(odd->Box().Options().password_char, row.shown);
+    EXPECT_EQ(GbkToUtf8(odd->Box().Text()), "ab中defgh");
+    EXPECT_EQ(odd->Box().Model().Caret(), 8u);
+    EXPECT_EQ(odd->Box().SelectedText(), "h");
+    EXPECT_TRUE(odd->windows.Snapshot(odd->top) == plain->windows.Snapshot(plain->top));
+  }
 }
 
 TEST(EditControlTest, MinimumHeightIsOneCharacterAndTwoEdges) {

@@ -387,6 +387,51 @@ TEST(EditControlTest, CaretBlinksWhileFocused) {
   EXPECT_NE(desk.screen.PixelAt(caret), black) << "no caret without the focus";
 }
 
+// The caret inverts the pixels under it: over the background, a glyph or
+// the selection it stays in sight.
+TEST(EditControlTest, CaretInvertsWhatIsUnderIt) {
+  struct Row {
+    Script script;
+    const char* why;
+  };
+  const Row rows[] = {
+      {[](HeadlessScreen&) {}, "over the background"},
+      {[](HeadlessScreen& s) {
+         s.TypeText("W──");
+         s.TypeKey(Key::kLeft);
+       },
+       "on a glyph's first column"},
+      {[](HeadlessScreen& s) {
+         s.TypeText("W中文");
+         s.TypeKey(Key::kLeft, kWithShift);
+         s.TypeKey(Key::kLeft, kWithShift);
+       },
+       "at the start of the selection"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    desk.Add({});
+    row.script(desk.screen);
+    desk.Run();
+    const Surface on = desk.windows.Snapshot(desk.top);
+    desk.screen.AdvanceClock(Ticks(530));
+    desk.Run();
+    const Surface off = desk.windows.Snapshot(desk.top);
+    std::vector<Point> changed;
+    for (int y = 0; y < on.Height(); ++y) {
+      for (int x = 0; x < on.Width(); ++x) {
+        if (on.At({x, y}) == off.At({x, y})) continue;
+        changed.push_back({x, y});
+        EXPECT_EQ(on.At({x, y}), Colour::FromPixel(off.At({x, y}).Pixel() ^ 0x00FFFFFFu));
+      }
+    }
+    EXPECT_EQ(changed.size(), 16u) << "one column as high as the font";
+    for (const Point& p : changed)
+      EXPECT_EQ(p.x, changed.front().x);
+  }
+}
+
 // Four boxes: focused with a caret, read-only with selected text kept
 // without the focus, a password box and a disabled one.
 TEST(EditControlTest, LooksLikeAnEditBox) {

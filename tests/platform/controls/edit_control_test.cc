@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/backend/headless_screen.h"
 #include "platform/gfx/golden.h"
@@ -142,6 +143,17 @@ TEST(EditControlTest, KeysAndTypingChangeTheTextWithOneNoticeEach) {
        "",
        3,
        "the maximum length in characters"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab");
+         s.TypeKey(Key::kA, kWithCtrl);
+         s.SetClipboardText("中文\r\nx");
+         s.TypeKey(Key::kV, kWithCtrl);
+       },
+       "中文",
+       "",
+       3,
+       "a paste over a selection is one change"},
       {{},
        [](HeadlessScreen& s) {
          s.TypeKey(Key::kTab);
@@ -356,6 +368,53 @@ TEST(EditControlTest, PasswordBoxShowsOneWholeCharacterPerCharacter) {
     EXPECT_EQ(odd->Box().SelectedText(), "h");
     EXPECT_TRUE(odd->windows.Snapshot(odd->top) == plain->windows.Snapshot(plain->top));
   }
+}
+
+// The text in its colours on the box's own background, read-only too, and
+// where it stands: "ab" is 16 pixels wide in a box with 72 of room.
+TEST(EditControlTest, AlignmentAndColoursPlaceAndPaintTheText) {
+  struct Row {
+    EditOptions options;
+    int shift;  // from where the ink of left-aligned text starts
+    const char* why;
+  };
+  const Row rows[] = {
+      {{.alignment = HorizontalAlignment::kLeft}, 0, "at the left"},
+      {{.alignment = HorizontalAlignment::kCentre}, 28, "centred in the room left over"},
+      {{.read_only = true, .alignment = HorizontalAlignment::kRight},
+       55,
+       "at the right, a pixel kept for the caret after the text"},
+  };
+  const Colour ink = Colour::Rgb(200, 0, 0);
+  const Colour paper = Colour::Rgb(255, 255, 0);
+  std::optional<int> left_ink;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    EditOptions options = row.options;
+    options.text_colour = ink;
+    options.background = paper;
+    desk.Add(options).SetText("ab");
+    desk.windows.SetFocus(desk.top);  // no caret
+    desk.Run();
+    std::optional<int> first_ink;
+    int other = 0;
+    for (int x = 0; x < 76; ++x) {
+      for (int y = 0; y < 20; ++y) {
+        const Colour pixel = desk.screen.PixelAt(desk.At(x, y));
+        if (pixel == ink && !first_ink) first_ink = x;
+        if (pixel != ink && pixel != paper) ++other;
+      }
+    }
+    EXPECT_EQ(other, 0) << "pixels neither ink nor background";
+    ASSERT_TRUE(first_ink.has_value());
+    if (!left_ink) left_ink = first_ink;
+    EXPECT_EQ(*first_ink - *left_ink, row.shift);
+  }
+  EditDesk desk;
+  desk.Add({}).SetColours(ink, paper);
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(desk.At(0, 0)), paper) << "colours set later";
 }
 
 TEST(EditControlTest, MinimumHeightIsOneCharacterAndTwoEdges) {

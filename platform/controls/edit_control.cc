@@ -1,10 +1,26 @@
 #include "platform/controls/edit_control.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "base/check.h"
 #include "platform/text/gbk.h"
 
 namespace evap::platform {
+namespace {
+
+// The character a password box shows: `wanted` when it is one whole,
+// printable GBK character, else "*".  A lone lead byte would pair with its
+// own repeat, and a control character shows nothing.
+std::string PasswordMask(std::string_view wanted) {
+  if (wanted.empty()) return {};
+  const GbkChar c = DecodeGbkChar(wanted, 0);
+  const bool printable = c.code_point >= 0x20 && c.code_point != 0x7F && c.code_point != U'\uFFFD';
+  if (c.next == wanted.size() && printable) return std::string(wanted);
+  return "*";
+}
+
+}  // namespace
 
 int EditControl::MinimumHeight(const Font& font, int edge_height) {
   return font.Metrics().height + 2 * edge_height;
@@ -34,6 +50,7 @@ EditControl* EditControl::Find(const WindowSystem& windows, WindowId id) {
 
 EditControl::EditControl(EditOptions options) : options_(std::move(options)) {
   if (!options_.font) options_.font = DefaultFont();
+  options_.password_char = PasswordMask(options_.password_char);
   model_.SetMaxLength(options_.max_length);
   model_.SetCaseConversion(options_.case_conversion);
   RefreshShownText();
@@ -96,17 +113,17 @@ void EditControl::RefreshShownText() {
     shown_ = text;
     shown_starts_ = starts_;
   } else {
-    const std::string_view mask =
-        std::string_view(options_.password_char).substr(0, NextGbkChar(options_.password_char, 0));
     shown_.clear();
     shown_starts_.clear();
     for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
       shown_starts_.push_back(shown_.size());
-      shown_.append(mask);
+      shown_.append(options_.password_char);
     }
     shown_starts_.push_back(shown_.size());
   }
   edges_ = CharacterEdges(*options_.font, shown_);
+  // The caret, the selection and the mouse index both by character.
+  EVAP_CHECK(edges_.size() == starts_.size());
 }
 
 // Keeps the caret inside the text area; a caret leaving it to the left

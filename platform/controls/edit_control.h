@@ -1,9 +1,9 @@
 #pragma once
 
 // EditControl: the standard single-line edit box.  A window that shows an
-// EditModel in a font, with a caret that blinks while it has the focus, a
-// selection made with the keys or the mouse, sideways scrolling that keeps
-// the caret in view, and the clipboard.
+// EditModel in a font, with a caret that blinks while it has the focus and
+// inverts the pixels under it, a selection made with the keys or the mouse,
+// sideways scrolling that keeps the caret in view, and the clipboard.
 //
 // Keys: Left, Right, Home, End (with Shift to select, Ctrl for words),
 // Backspace, Delete; Ctrl+C and Ctrl+Insert copy, Ctrl+X and Shift+Delete
@@ -42,8 +42,11 @@ namespace evap::platform {
 struct EditOptions {
   std::shared_ptr<const Font> font{};  // null: the default user-interface font
   bool read_only = false;
-  std::string password_char{};  // one GBK character; empty: the text is shown
-  std::size_t max_length = 0;   // characters; 0: the platform's maximum
+  // One GBK character shown for each character; empty: the text is shown.
+  // Anything but one whole printable character (a lone lead byte, 0, two
+  // characters) shows "*", as Options() then tells.
+  std::string password_char{};
+  std::size_t max_length = 0;  // characters; 0: the platform's maximum
   HorizontalAlignment alignment = HorizontalAlignment::kLeft;
   bool hide_selection = true;  // the selection is not shown without the focus
   CaseConversion case_conversion = CaseConversion::kNone;
@@ -117,6 +120,10 @@ class EditControl final : public WindowHandler {
   std::size_t CharIndex(std::size_t byte) const;
   std::size_t ByteAtX(int x) const;     // the character boundary nearest to client x
   std::size_t ByteUnderX(int x) const;  // the start of the character under client x
+  struct LineLook;
+  // The selection and the text, the line's left end at `origin`; the
+  // background is the caller's.
+  void PaintLine(Canvas& canvas, Point origin, const LineLook& look) const;
   void DrawRun(Canvas& canvas, std::size_t first, std::size_t last, Point at, Colour colour) const;
 
   EditOptions options_;

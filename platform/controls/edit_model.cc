@@ -76,18 +76,23 @@ std::size_t EditModel::WordEnd(std::size_t byte) const {
   return pos;
 }
 
+// One pass from the start of the text, where the pairing of bytes into
+// characters is known, over the characters that start before `end`.
+EditModel::Runs EditModel::RunsBefore(std::size_t end) const {
+  Runs runs;
+  std::optional<CharKind> previous;
+  for (std::size_t pos = 0; pos < end; pos = NextGbkChar(text_, pos)) {
+    const CharKind kind = KindAt(text_, pos);
+    if (kind != previous) runs.last = pos;
+    if (kind != CharKind::kSpace) runs.last_word = runs.last;
+    previous = kind;
+  }
+  return runs;
+}
+
 // The start of the word before `byte`, spaces between skipped.
 std::size_t EditModel::WordStart(std::size_t byte) const {
-  std::size_t pos = byte;
-  while (pos > 0 && KindAt(text_, PreviousGbkChar(text_, pos)) == CharKind::kSpace) {
-    pos = PreviousGbkChar(text_, pos);
-  }
-  if (pos == 0) return 0;
-  const CharKind kind = KindAt(text_, PreviousGbkChar(text_, pos));
-  while (pos > 0 && KindAt(text_, PreviousGbkChar(text_, pos)) == kind) {
-    pos = PreviousGbkChar(text_, pos);
-  }
-  return pos;
+  return RunsBefore(byte).last_word;
 }
 
 void EditModel::MoveLeft(Step step, Selecting selecting) {
@@ -118,12 +123,7 @@ void EditModel::SelectWordAt(std::size_t byte) {
   if (text_.empty()) return;
   std::size_t at = Snap(byte);
   if (at == text_.size()) at = PreviousGbkChar(text_, at);
-  const CharKind kind = KindAt(text_, at);
-  std::size_t start = at;
-  while (start > 0 && KindAt(text_, PreviousGbkChar(text_, start)) == kind) {
-    start = PreviousGbkChar(text_, start);
-  }
-  Select(start, WordEnd(at));
+  Select(RunsBefore(NextGbkChar(text_, at)).last, WordEnd(at));
 }
 
 void EditModel::Replace(std::size_t from, std::size_t to, std::string_view with) {

@@ -79,6 +79,13 @@ class EditModel {
   TextChange Undo();
 
  private:
+  // Of the characters before a position: where the last run of one kind
+  // starts, and the last such run that is not spaces (0 when none is).
+  struct Runs {
+    std::size_t last = 0;
+    std::size_t last_word = 0;
+  };
+  Runs RunsBefore(std::size_t end) const;
   std::size_t Snap(std::size_t byte) const;
   std::size_t WordEnd(std::size_t byte) const;
   std::size_t WordStart(std::size_t byte) const;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/backend/headless_screen.h"
 #include "platform/gfx/golden.h"
@@ -141,6 +143,17 @@ TEST(EditControlTest, KeysAndTypingChangeTheTextWithOneNoticeEach) {
        "",
        3,
        "the maximum length in characters"},
+      {{},
+       [](HeadlessScreen& s) {
+         s.TypeText("ab");
+         s.TypeKey(Key::kA, kWithCtrl);
+         s.SetClipboardText("中文\r\nx");
+         s.TypeKey(Key::kV, kWithCtrl);
+       },
+       "中文",
+       "",
+       3,
+       "a paste over a selection is one change"},
       {{},
        [](HeadlessScreen& s) {
          s.TypeKey(Key::kTab);
@@ -320,6 +333,90 @@ TEST(EditControlTest, ScrollsToKeepTheCaretInView) {
   EXPECT_EQ(box.ScrollOffset(), 0) << "the rest fits again";
 }
 
+// A password character that is not one whole printable character would
+// pair with its own repeats, or show nothing; such a box shows "*" instead.
+TEST(EditControlTest, PasswordBoxShowsOneWholeCharacterPerCharacter) {
+  struct Row {
+    std::string password_char;
+    std::string shown;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"\xA3", "*", "a lone lead byte"},
+      {std::string(1, '\0'), "*", "the character 0"},
+      {"\x81\x20", "*", "a pair that is no GBK character"},
+      {"#+", "*", "two characters"},
+      {Gbk("●"), Gbk("●"), "a two-byte character is kept"},
+  };
+  const auto typed = [](const std::string& password_char) {
+    auto desk = std::make_unique<EditDesk>();
+    desk->Add({.password_char = password_char}, Rect::Sized(10, 10, 200, 24));
+    desk->screen.TypeText("ab中defgh");
+    desk->screen.TypeKey(Key::kLeft, kWithShift);
+    desk->screen.Click(desk->At(150, 10));  // past the end
+    desk->screen.TypeKey(Key::kLeft, kWithShift);
+    desk->Run();
+    return desk;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::unique_ptr<EditDesk> odd = typed(row.password_char);
+    const std::unique_ptr<EditDesk> plain = typed(row.shown);
+    EXPECT_EQ(odd->Box().Options().password_char, row.shown);
+    EXPECT_EQ(GbkToUtf8(odd->Box().Text()), "ab中defgh");
+    EXPECT_EQ(odd->Box().Model().Caret(), 8u);
+    EXPECT_EQ(odd->Box().SelectedText(), "h");
+    EXPECT_TRUE(odd->windows.Snapshot(odd->top) == plain->windows.Snapshot(plain->top));
+  }
+}
+
+// The text in its colours on the box's own background, read-only too, and
+// where it stands: "ab" is 16 pixels wide in a box with 72 of room.
+TEST(EditControlTest, AlignmentAndColoursPlaceAndPaintTheText) {
+  struct Row {
+    EditOptions options;
+    int shift;  // from where the ink of left-aligned text starts
+    const char* why;
+  };
+  const Row rows[] = {
+      {{.alignment = HorizontalAlignment::kLeft}, 0, "at the left"},
+      {{.alignment = HorizontalAlignment::kCentre}, 28, "centred in the room left over"},
+      {{.read_only = true, .alignment = HorizontalAlignment::kRight},
+       55,
+       "at the right, a pixel kept for the caret after the text"},
+  };
+  const Colour ink = Colour::Rgb(200, 0, 0);
+  const Colour paper = Colour::Rgb(255, 255, 0);
+  std::optional<int> left_ink;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    EditOptions options = row.options;
+    options.text_colour = ink;
+    options.background = paper;
+    desk.Add(options).SetText("ab");
+    desk.windows.SetFocus(desk.top);  // no caret
+    desk.Run();
+    std::optional<int> first_ink;
+    int other = 0;
+    for (int x = 0; x < 76; ++x) {
+      for (int y = 0; y < 20; ++y) {
+        const Colour pixel = desk.screen.PixelAt(desk.At(x, y));
+        if (pixel == ink && !first_ink) first_ink = x;
+        if (pixel != ink && pixel != paper) ++other;
+      }
+    }
+    EXPECT_EQ(other, 0) << "pixels neither ink nor background";
+    ASSERT_TRUE(first_ink.has_value());
+    if (!left_ink) left_ink = first_ink;
+    EXPECT_EQ(*first_ink - *left_ink, row.shift);
+  }
+  EditDesk desk;
+  desk.Add({}).SetColours(ink, paper);
+  desk.Run();
+  EXPECT_EQ(desk.screen.PixelAt(desk.At(0, 0)), paper) << "colours set later";
+}
+
 TEST(EditControlTest, MinimumHeightIsOneCharacterAndTwoEdges) {
   EditDesk desk;
   desk.Add({}, Rect::Sized(10, 10, 80, 24));
@@ -347,6 +444,51 @@ TEST(EditControlTest, CaretBlinksWhileFocused) {
   desk.windows.SetFocus(desk.top);
   desk.Run();
   EXPECT_NE(desk.screen.PixelAt(caret), black) << "no caret without the focus";
+}
+
+// The caret inverts the pixels under it: over the background, a glyph or
+// the selection it stays in sight.
+TEST(EditControlTest, CaretInvertsWhatIsUnderIt) {
+  struct Row {
+    Script script;
+    const char* why;
+  };
+  const Row rows[] = {
+      {[](HeadlessScreen&) {}, "over the background"},
+      {[](HeadlessScreen& s) {
+         s.TypeText("W──");
+         s.TypeKey(Key::kLeft);
+       },
+       "on a glyph's first column"},
+      {[](HeadlessScreen& s) {
+         s.TypeText("W中文");
+         s.TypeKey(Key::kLeft, kWithShift);
+         s.TypeKey(Key::kLeft, kWithShift);
+       },
+       "at the start of the selection"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EditDesk desk;
+    desk.Add({});
+    row.script(desk.screen);
+    desk.Run();
+    const Surface on = desk.windows.Snapshot(desk.top);
+    desk.screen.AdvanceClock(Ticks(530));
+    desk.Run();
+    const Surface off = desk.windows.Snapshot(desk.top);
+    std::vector<Point> changed;
+    for (int y = 0; y < on.Height(); ++y) {
+      for (int x = 0; x < on.Width(); ++x) {
+        if (on.At({x, y}) == off.At({x, y})) continue;
+        changed.push_back({x, y});
+        EXPECT_EQ(on.At({x, y}), Colour::FromPixel(off.At({x, y}).Pixel() ^ 0x00FFFFFFu));
+      }
+    }
+    EXPECT_EQ(changed.size(), 16u) << "one column as high as the font";
+    for (const Point& p : changed)
+      EXPECT_EQ(p.x, changed.front().x);
+  }
 }
 
 // Four boxes: focused with a caret, read-only with selected text kept

@@ -183,5 +183,46 @@ TEST(EditModelTest, WordsAreRunsOfOneKindOfCharacter) {
   EXPECT_EQ(stops, (std::vector<std::size_t>{6, 4, 0, 0})) << "Ctrl+Left";
 }
 
+// Characters pair from the start of the text: the second byte of 0x81 0x62
+// looks like "b", yet belongs to a word of two-byte characters.
+TEST(EditModelTest, WordStepsPairCharactersFromTheStart) {
+  // ab, two ideographs, space, cd, a full-width comma, 啊.
+  const std::string text = "ab\x81\x61\x81\x62 cd\xA3\xAC\xB0\xA1";
+  EditModel model;
+  model.SetText(text);
+  std::vector<std::size_t> stops;
+  for (int i = 0; i < 6; ++i) {
+    model.MoveRight(Step::kWord, Selecting::kMove);
+    stops.push_back(model.Caret());
+  }
+  EXPECT_EQ(stops, (std::vector<std::size_t>{2, 7, 9, 11, 13, 13})) << "Ctrl+Right";
+  stops.clear();
+  for (int i = 0; i < 6; ++i) {
+    model.MoveLeft(Step::kWord, Selecting::kMove);
+    stops.push_back(model.Caret());
+  }
+  EXPECT_EQ(stops, (std::vector<std::size_t>{11, 9, 7, 2, 0, 0})) << "Ctrl+Left";
+
+  struct Row {
+    std::size_t at;
+    std::size_t start;
+    std::size_t end;
+    const char* why;
+  };
+  const Row rows[] = {
+      {5, 2, 7, "inside the second ideograph: both and the space"},
+      {1, 0, 2, "the letters before them"},
+      {6, 6, 7, "the space alone"},
+      {10, 9, 11, "the comma alone"},
+      {13, 11, 13, "past the end: the last word"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    model.SelectWordAt(row.at);
+    EXPECT_EQ(model.SelectionStart(), row.start);
+    EXPECT_EQ(model.SelectionEnd(), row.end);
+  }
+}
+
 }  // namespace
 }  // namespace evap::platform

@@ -64,8 +64,14 @@ TEST(MessageBoxTest, EachWayOfDismissingItReturns) {
     const WindowId main = desk.Add("main", {}, Rect::Sized(0, 0, 200, 100), kGrey);
     desk.windows.Activate(main);
     desk.Run();
+    ModalMessageBox box(desk.windows, RuntimeError());
+    desk.Run();
     row.script(desk.screen, LayOutMessageBox(RuntimeError(), desk.screen.ScreenSize()));
-    ShowMessageBox(desk.windows, RuntimeError());
+    desk.Run();
+    // Checked before the box's own loop, which would wait for ever.
+    EXPECT_TRUE(box.Dismissed());
+    if (!box.Dismissed()) continue;
+    box.RunUntilDismissed();
     EXPECT_EQ(desk.windows.TopLevelWindows(), std::vector<WindowId>{main}) << "the box is gone";
   }
 }
@@ -75,16 +81,21 @@ TEST(MessageBoxTest, OtherKeysAndPressesDoNotDismissIt) {
   const WindowId main = desk.Add("main", {}, Rect::Sized(0, 0, 200, 100), kGrey);
   desk.Run();
   desk.TakeLog();
+  ModalMessageBox box(desk.windows, RuntimeError());
   const MessageBoxLayout layout = LayOutMessageBox(RuntimeError(), desk.screen.ScreenSize());
   desk.screen.TypeKey(Key::kA);
   desk.screen.TypeKey(Key::kEnter, kWithCtrl);
   desk.screen.PressButton(ButtonCentre(layout));
   desk.screen.ReleaseButton({layout.window.left + 5, layout.window.top + 40});  // off the button
   desk.screen.Click({50, 50});  // the main window still takes the mouse
-  desk.screen.Click(ButtonCentre(layout));
-  ShowMessageBox(desk.windows, RuntimeError());
+  desk.Run();
+  EXPECT_FALSE(box.Dismissed());
   const Log log = desk.TakeLog();
   EXPECT_NE(std::find(log.begin(), log.end(), "main press left 50,50"), log.end());
+  desk.screen.Click(ButtonCentre(layout));
+  desk.Run();
+  ASSERT_TRUE(box.Dismissed()) << "a click on OK still does";
+  box.RunUntilDismissed();
   EXPECT_EQ(desk.windows.TopLevelWindows(), std::vector<WindowId>{main});
 }
 

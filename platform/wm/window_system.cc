@@ -82,11 +82,17 @@ Result<WindowId> WindowSystem::Create(WindowParams params, std::unique_ptr<Windo
 }
 
 // Capture, activation and focus may not stay inside a window that is going
-// away, being hidden, minimised or disabled: the capture is released, the
-// activation passes to the front-most other top-level window, and the focus
-// moves to the nearest parent that can hold it, or to nothing.  Handlers
-// hear of it, so `leaving` may be gone afterwards.
+// away, being hidden, minimised or disabled: a drag or button press on its
+// frame ends, the capture is released, the activation passes to the
+// front-most other top-level window, and the focus moves to the nearest
+// parent that can hold it, or to nothing.  Handlers hear of it, so `leaving`
+// may be gone afterwards.
 void WindowSystem::MoveFocusAndCaptureOut(WindowId leaving) {
+  if (frame_track_.window && tree_.Contains(leaving, frame_track_.window)) {
+    if (WindowRecord* top = Find(frame_track_.window)) top->frame_dirty = true;
+    frame_track_ = {};
+    UpdatePointerCapture();
+  }
   if (capture_ && tree_.Contains(leaving, capture_)) ReleaseCapture();
   if (active_ && active_ == leaving) ChangeActive(NextActiveCandidate(leaving), {});
   if (!focus_ || !tree_.Contains(leaving, focus_)) return;

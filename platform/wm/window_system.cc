@@ -254,9 +254,10 @@ void WindowSystem::SetWindowRect(WindowId id, const Rect& rect) {
     return;
   }
   MarkChanged(id);
-  w->rect = Rect::At(rect.Origin(), size);
-  if (resized) {
-    ResetSurface(*w);
+  if (!resized) {
+    w->rect = Rect::At(rect.Origin(), size);
+  } else {
+    Resize(*w, Rect::At(rect.Origin(), size));
     const Size client = w->Layout().client.GetSize();
     Notify(id, [&](WindowHandler& h) { h.OnResized(client); });
   }

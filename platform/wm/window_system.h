@@ -124,6 +124,9 @@ class WindowSystem {
   // The outer rectangle on the screen.
   Rect ScreenRect(WindowId id) const;
   // Moves and sizes the window; the size is exactly `rect`'s, frame included.
+  // A resized window keeps the client pixels that its old and new client
+  // areas share and is asked to paint only the rest, unless its class has
+  // redraw_on_resize, in which case it paints its whole client area again.
   void SetWindowRect(WindowId id, const Rect& rect);
   Point ClientToScreen(WindowId id, Point client) const;
   Point ScreenToClient(WindowId id, Point screen) const;
@@ -279,6 +282,7 @@ class WindowSystem {
   WindowId NextWindowToPaint() const;
   void PresentChanges();
   void ResetSurface(WindowRecord& w);
+  void Resize(WindowRecord& w, const Rect& rect);
   // window_system_focus.cc
   void ChangeFocus(WindowId next);
   void ChangeActive(WindowId top, WindowId focus_target);

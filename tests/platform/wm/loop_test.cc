@@ -45,6 +45,69 @@ TEST(LoopTest, InvalidationIsCoalescedIntoOnePaintFromTheLoop) {
   EXPECT_EQ(probe->paints, 4) << "Update paints at once";
 }
 
+TEST(LoopTest, ResizeRepaintsOnlyWhatIsNewUnlessTheClassRedrawsOnResize) {
+  struct Case {
+    const char* why;
+    const char* class_name;
+    EdgeStyle edges;
+    Size size;                    // the new outer size; 100 x 100 before
+    std::optional<Rect> pending;  // marked before the resize
+    Region painted;               // none: not painted at all
+  };
+  const Region grown = Region(Rect::Sized(100, 0, 50, 80));
+  const Case cases[] = {
+      {"grown: only the new strip", "Kept", {}, {150, 80}, std::nullopt, grown},
+      {"grown with a 2-pixel edge: the client area lies 2 pixels in",
+       "Kept",
+       EdgeStyle{.client_edge = true},
+       {154, 84},
+       std::nullopt,
+       Region(Rect::Sized(96, 0, 54, 80))},
+      {"shrunk: nothing to paint", "Kept", {}, {60, 60}, std::nullopt, Region()},
+      {"what was marked before stays marked",
+       "Kept",
+       {},
+       {150, 80},
+       Rect::Sized(0, 70, 10, 20),
+       grown.Union(Region(Rect::Sized(0, 70, 10, 10)))},
+      {"the class redraws on resize",
+       "Redrawn",
+       {},
+       {150, 80},
+       std::nullopt,
+       Region(Rect::Sized(0, 0, 150, 80))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Desk desk;
+    ClassStyle redraws;
+    redraws.redraw_on_resize = true;
+    ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Kept", {}, kWhite)).ok());
+    ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Redrawn", redraws, kWhite)).ok());
+    const WindowId top = desk.Add("top", {}, Rect::Sized(0, 0, 300, 300), kGreen);
+    auto handler = std::make_unique<Probe>("child", kRed, nullptr);
+    Probe& probe = *handler;
+    WindowParams params = Params(c.class_name, Rect::Sized(10, 10, 100, 100), top);
+    params.edges = c.edges;
+    const WindowId child = *desk.windows.Create(params, std::move(handler));
+    desk.Run();
+    ASSERT_EQ(probe.paints, 1);
+    probe.painted = Region();
+    if (c.pending) desk.windows.Invalidate(child, *c.pending);
+
+    desk.windows.SetWindowRect(child, Rect::At({10, 10}, c.size));
+    desk.Run();
+    EXPECT_EQ(probe.paints, c.painted.IsEmpty() ? 1 : 2);
+    EXPECT_EQ(probe.painted, c.painted);
+    const Point client = desk.windows.ClientToScreen(child, {0, 0});
+    const Rect area = desk.windows.ClientRect(child);
+    for (Point p : {Point{0, 0}, Point{area.right - 1, area.bottom - 1}, Point{59, 59}}) {
+      EXPECT_EQ(desk.screen.PixelAt(client + p), kRed)
+          << "kept or painted at " << testing::PrintToString(p);
+    }
+  }
+}
+
 TEST(LoopTest, PaintWaitsUntilInputIsHandled) {
   Desk desk;
   Probe* probe = nullptr;

@@ -125,23 +125,40 @@ void HeadlessScreen::Inject(InputKind what) {
   changed_.notify_all();
 }
 
-void HeadlessScreen::MoveIfElsewhere(Point to) {
-  if (to != pointer_) MovePointer(to);
+void HeadlessScreen::MovePointer(Point to) {
+  {
+    std::lock_guard lock(mutex_);
+    pointer_ = to;
+    input_.push_back({now_, PointerMoved{to}});
+  }
+  changed_.notify_all();
 }
 
-void HeadlessScreen::MovePointer(Point to) {
-  pointer_ = to;
-  Inject(PointerMoved{to});
+// The move that brings the pointer to a press or release is queued together
+// with it, so that input from another thread cannot come between them.
+void HeadlessScreen::InjectAt(Point at, InputKind what) {
+  {
+    std::lock_guard lock(mutex_);
+    if (at != pointer_) {
+      pointer_ = at;
+      input_.push_back({now_, PointerMoved{at}});
+    }
+    input_.push_back({now_, std::move(what)});
+  }
+  changed_.notify_all();
+}
+
+Point HeadlessScreen::PointerPosition() const {
+  std::lock_guard lock(mutex_);
+  return pointer_;
 }
 
 void HeadlessScreen::PressButton(Point at, MouseButton button) {
-  MoveIfElsewhere(at);
-  Inject(ButtonPressed{button, at});
+  InjectAt(at, ButtonPressed{button, at});
 }
 
 void HeadlessScreen::ReleaseButton(Point at, MouseButton button) {
-  MoveIfElsewhere(at);
-  Inject(ButtonReleased{button, at});
+  InjectAt(at, ButtonReleased{button, at});
 }
 
 void HeadlessScreen::Click(Point at, MouseButton button) {

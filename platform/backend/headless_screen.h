@@ -88,7 +88,7 @@ class HeadlessScreen final : public Screen {
   std::vector<ScreenWindowId> Stacking() const;
   std::shared_ptr<const Cursor> CurrentCursor() const { return cursor_; }
   bool PointerCaptured() const { return capture_ == PointerCapture::kHeld; }
-  Point PointerPosition() const { return pointer_; }
+  Point PointerPosition() const;
   int PresentCount() const { return present_count_; }
 
  private:
@@ -100,7 +100,7 @@ class HeadlessScreen final : public Screen {
   };
 
   void Inject(InputKind what);
-  void MoveIfElsewhere(Point to);
+  void InjectAt(Point at, InputKind what);
 
   Size size_;
   std::map<ScreenWindowId, Shown> windows_;
@@ -108,12 +108,12 @@ class HeadlessScreen final : public Screen {
   std::shared_ptr<const Cursor> cursor_;
   PointerCapture capture_ = PointerCapture::kReleased;
   std::string clipboard_;
-  Point pointer_;
   int present_count_ = 0;
 
   mutable std::mutex mutex_;  // guards what follows
   std::condition_variable changed_;
   std::deque<InputEvent> input_;
+  Point pointer_;  // where injected input left the pointer
   Ticks now_{0};
   bool woken_ = false;
 };

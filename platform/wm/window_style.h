@@ -15,8 +15,10 @@ namespace evap::platform {
 
 // Registered once by name and shared by the windows of one kind.
 struct ClassStyle {
-  bool redraw_on_resize = false;  // the whole window is repainted when its size changes
-  bool double_clicks = false;     // a second press in time arrives as a double click
+  // The whole client area is painted again when the window's size changes;
+  // without it only the part newly exposed is.
+  bool redraw_on_resize = false;
+  bool double_clicks = false;  // a second press in time arrives as a double click
 };
 
 struct WindowClass {

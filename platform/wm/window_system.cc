@@ -25,7 +25,7 @@ WindowSystem::WindowSystem(Screen& screen)
 WindowSystem::~WindowSystem() {
   while (!tree_.TopLevels().empty())
     Destroy(tree_.TopLevels().back());
-  retired_.clear();
+  FreeRetired();
 }
 
 SystemValues WindowSystem::Values() const {
@@ -56,6 +56,9 @@ Result<WindowId> WindowSystem::Create(WindowParams params, std::unique_ptr<Windo
   if (!params.parent.IsNone() && !tree_.Exists(params.parent)) {
     return Error{"the parent of a new \"" + params.class_name + "\" window does not exist"};
   }
+  if (!params.parent.IsNone() && tree_.Get(params.parent).being_destroyed) {
+    return Error{"the parent of a new \"" + params.class_name + "\" window is being destroyed"};
+  }
   WindowRecord record;
   record.parent = params.parent;
   record.window_class = found->second;
@@ -79,10 +82,17 @@ Result<WindowId> WindowSystem::Create(WindowParams params, std::unique_ptr<Windo
 }
 
 // Capture, activation and focus may not stay inside a window that is going
-// away, being hidden, minimised or disabled: the capture is released, the
-// activation passes to the front-most other top-level window, and the focus
-// moves to the nearest parent that can hold it, or to nothing.
+// away, being hidden, minimised or disabled: a drag or button press on its
+// frame ends, the capture is released, the activation passes to the
+// front-most other top-level window, and the focus moves to the nearest
+// parent that can hold it, or to nothing.  Handlers hear of it, so `leaving`
+// may be gone afterwards.
 void WindowSystem::MoveFocusAndCaptureOut(WindowId leaving) {
+  if (frame_track_.window && tree_.Contains(leaving, frame_track_.window)) {
+    if (WindowRecord* top = Find(frame_track_.window)) top->frame_dirty = true;
+    frame_track_ = {};
+    UpdatePointerCapture();
+  }
   if (capture_ && tree_.Contains(leaving, capture_)) ReleaseCapture();
   if (active_ && active_ == leaving) ChangeActive(NextActiveCandidate(leaving), {});
   if (!focus_ || !tree_.Contains(leaving, focus_)) return;
@@ -94,23 +104,48 @@ void WindowSystem::MoveFocusAndCaptureOut(WindowId leaving) {
 
 // Steps: 1. mark the whole subtree so that nothing reaches it any more;
 // 2. move focus, capture and activation away; 3. tell each window, children
-// first, and free it; 4. let the next top-level window become active.
+// first, and unlink it.  The handlers called on the way may destroy other
+// windows, this one's parents included, so from step 2 on the records are
+// looked up afresh by id, and a window already gone is passed over.
 void WindowSystem::Destroy(WindowId id) {
   WindowRecord* w = Find(id);
   if (w == nullptr || w->being_destroyed) return;
+  const WindowId parent = w->parent;
   const std::vector<WindowId> doomed = tree_.Subtree(id);
   for (WindowId d : doomed)
     tree_.Get(d).being_destroyed = true;
   MoveFocusAndCaptureOut(id);
-  const WindowId parent = w->parent;
-  for (WindowId d : doomed) {
-    timers_.KillAll(d);
-    Notify(d, [](WindowHandler& h) { h.OnDestroyed(); });
-    if (tree_.Get(d).IsTopLevel()) screen_.DestroyWindow(tree_.Get(d).screen_id);
-    retired_.push_back(tree_.Remove(d));
-  }
-  if (handler_depth_ == 0) retired_.clear();
+  for (WindowId d : doomed)
+    Unlink(d);
+  if (handler_depth_ == 0) FreeRetired();
   if (parent) MarkChanged(parent);
+}
+
+// A window whose notice is running when a handler destroys one of its
+// parents is unlinked by that inner destruction without a second notice.
+// Its record waits in retired_ until the handler returns.
+void WindowSystem::Unlink(WindowId id) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr) return;
+  timers_.KillAll(id);
+  if (!w->destroy_notice_sent) {
+    w->destroy_notice_sent = true;
+    Notify(id, [](WindowHandler& h) { h.OnDestroyed(); });
+    w = Find(id);
+    if (w == nullptr) return;
+  }
+  if (w->IsTopLevel()) screen_.DestroyWindow(w->screen_id);
+  retired_.push_back(tree_.Remove(id));
+}
+
+// A handler's destructor may itself destroy windows, which retires more
+// records while these are being freed.
+void WindowSystem::FreeRetired() {
+  while (!retired_.empty()) {
+    std::vector<std::unique_ptr<WindowRecord>> freed = std::move(retired_);
+    retired_.clear();
+    freed.clear();
+  }
 }
 
 bool WindowSystem::Exists(WindowId id) const {
@@ -143,7 +178,8 @@ std::vector<WindowId> WindowSystem::TopLevelWindows() const {
 void WindowSystem::SetParent(WindowId id, WindowId new_parent) {
   const WindowRecord* w = Find(id);
   if (w == nullptr || w->IsTopLevel() || !tree_.Exists(new_parent) ||
-      tree_.Contains(id, new_parent) || w->parent == new_parent) {
+      tree_.Get(new_parent).being_destroyed || tree_.Contains(id, new_parent) ||
+      w->parent == new_parent) {
     return;
   }
   MarkChanged(id);
@@ -218,9 +254,10 @@ void WindowSystem::SetWindowRect(WindowId id, const Rect& rect) {
     return;
   }
   MarkChanged(id);
-  w->rect = Rect::At(rect.Origin(), size);
-  if (resized) {
-    ResetSurface(*w);
+  if (!resized) {
+    w->rect = Rect::At(rect.Origin(), size);
+  } else {
+    Resize(*w, Rect::At(rect.Origin(), size));
     const Size client = w->Layout().client.GetSize();
     Notify(id, [&](WindowHandler& h) { h.OnResized(client); });
   }

@@ -81,11 +81,14 @@ class WindowSystem {
   // Creates a window of a registered class, in front of its siblings, and
   // hands it the handler (which may be null).  The window starts hidden
   // unless style.visible is set, and never activates by being created.
+  // Refuses a parent that does not exist or is being destroyed.
   [[nodiscard]] Result<WindowId> Create(WindowParams params,
                                         std::unique_ptr<WindowHandler> handler = nullptr);
-  // Destroys the window and everything below it: each gets OnDestroyed,
+  // Destroys the window and everything below it: each gets OnDestroyed once,
   // children before parents, then its handler is destroyed.  Focus, capture
-  // and activation move away first.
+  // and activation move away first.  A handler called meanwhile may destroy
+  // any window, this one's parents included; windows already gone are
+  // passed over.
   void Destroy(WindowId id);
   bool Exists(WindowId id) const;
   // The window's handler, for the code that made the window and knows its
@@ -99,7 +102,8 @@ class WindowSystem {
   std::vector<WindowId> TopLevelWindows() const;      // back to front
   // Moves a child window under another parent window, in front of its new
   // siblings; its rectangle stays as it was, now in the new parent's client
-  // area.  Top-level windows stay top-level.
+  // area.  Top-level windows stay top-level; nothing moves under a window
+  // that is being destroyed.
   void SetParent(WindowId id, WindowId new_parent);
   void PlaceAtTop(WindowId id);
   void PlaceAtBottom(WindowId id);
@@ -120,6 +124,9 @@ class WindowSystem {
   // The outer rectangle on the screen.
   Rect ScreenRect(WindowId id) const;
   // Moves and sizes the window; the size is exactly `rect`'s, frame included.
+  // A resized window keeps the client pixels that its old and new client
+  // areas share and is asked to paint only the rest, unless its class has
+  // redraw_on_resize, in which case it paints its whole client area again.
   void SetWindowRect(WindowId id, const Rect& rect);
   Point ClientToScreen(WindowId id, Point client) const;
   Point ScreenToClient(WindowId id, Point screen) const;
@@ -263,9 +270,11 @@ class WindowSystem {
     WindowHandler& handler = *w->handler;
     ++handler_depth_;
     fn(handler);
-    if (--handler_depth_ == 0) retired_.clear();
+    if (--handler_depth_ == 0) FreeRetired();
   }
   void MoveFocusAndCaptureOut(WindowId leaving);
+  void Unlink(WindowId id);
+  void FreeRetired();
   // window_system_paint.cc
   void MarkChanged(WindowId id);
   void PaintWindow(WindowId id);
@@ -273,6 +282,7 @@ class WindowSystem {
   WindowId NextWindowToPaint() const;
   void PresentChanges();
   void ResetSurface(WindowRecord& w);
+  void Resize(WindowRecord& w, const Rect& rect);
   // window_system_focus.cc
   void ChangeFocus(WindowId next);
   void ChangeActive(WindowId top, WindowId focus_target);

@@ -9,13 +9,33 @@
 
 namespace evap::platform {
 
-// A new or resized window starts in its class background (or button face)
-// and is marked for painting in full.
+// A new window starts in its class background (or button face) and is marked
+// for painting in full.
 void WindowSystem::ResetSurface(WindowRecord& w) {
   const Colour base = w.window_class->background.value_or(kButtonFace);
   w.surface.Reset(w.rect.GetSize(), base);
   w.invalid = Region(Rect::At({0, 0}, w.Layout().client.GetSize()));
   w.frame_dirty = true;
+}
+
+// The frame is drawn again in any case.  With the class's redraw_on_resize
+// the whole client area is marked; without it the client pixels that the old
+// and the new client area share stay as they were, and only the newly exposed
+// part is marked, along with whatever of the shared part was marked already.
+void WindowSystem::Resize(WindowRecord& w, const Rect& rect) {
+  const Surface old_surface = std::move(w.surface);
+  const Rect old_client = w.Layout().client;
+  const Region old_invalid = std::move(w.invalid);
+  w.rect = rect;
+  ResetSurface(w);
+  if (w.window_class->style.redraw_on_resize) return;
+  const Rect client = w.Layout().client;
+  const Rect kept =
+      Rect::At({0, 0}, client.GetSize()).Intersect(Rect::At({0, 0}, old_client.GetSize()));
+  if (kept.IsEmpty()) return;
+  Canvas(w.surface, client.Origin(), Region(kept))
+      .DrawSurface(Point{0, 0} - old_client.Origin(), old_surface);
+  w.invalid = w.invalid.Subtract(Region(kept)).Union(old_invalid.Intersect(kept));
 }
 
 void WindowSystem::MarkChanged(WindowId id) {

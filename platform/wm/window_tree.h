@@ -42,6 +42,7 @@ struct WindowRecord {
   Region invalid;   // client coordinates
   bool frame_dirty = true;
   bool being_destroyed = false;
+  bool destroy_notice_sent = false;
 
   // Top-level windows only.
   ScreenWindowId screen_id = ScreenWindowId::kNone;

@@ -2,7 +2,7 @@
 // child windows on the headless screen and writes the screen to a PNG
 // (window_demo.png by default).  Shows overlapping siblings, a child with a
 // non-rectangular shape over another, a child cut off by its parent, a
-// gradient, a sunken edge and the frame with its icon.
+// gradient, a sunken edge and the frame with its icon and title.
 
 #include <cstdio>
 #include <memory>
@@ -94,12 +94,14 @@ int Main(const std::string& output) {
   WindowParams params;
   params.class_name = "DemoMain";
   params.rect = Rect::Sized((1024 - 420) / 2, (768 - 374) / 2, 420, 374);
+  params.text = "Window demo";
   params.style.visible = true;
   const WindowId main = *windows.Create(params);
   windows.SetIcon(main, RingIcon());
 
+  // Tinted so that the white client area shows where the page ends.
   const WindowId page = Child(windows, main, Rect::Sized(1, 48, 410, 296),
-                              std::make_unique<Filled>(Colour::Rgb(252, 252, 254)));
+                              std::make_unique<Filled>(Colour::Rgb(190, 208, 232)));
   Child(windows, main, Rect::Sized(24, 8, 394, 32),
         std::make_unique<Filled>(Colour::Rgb(255, 255, 255), Colour::Rgb(235, 235, 229)));
   Child(windows, page, Rect::Sized(20, 20, 120, 80), std::make_unique<Filled>(kSelection));
@@ -107,7 +109,8 @@ int Main(const std::string& output) {
         std::make_unique<Filled>(Colour::Rgb(230, 139, 44)));
   Child(windows, page, Rect::Sized(240, 30, 120, 24),
         std::make_unique<Filled>(Colour::Rgb(255, 255, 255)), EdgeStyle{.client_edge = true});
-  // Cut off: 8 pixels wider than the page, starting 8 pixels in.
+  // Cut off at the page's right edge: 8 pixels wider than the page, starting
+  // 8 pixels in.
   Child(windows, page, Rect::Sized(8, 230, 410, 40),
         std::make_unique<Filled>(Colour::Rgb(200, 253, 137)));
   // The pill sits over a red square: its cut-away corners show the red.

@@ -138,6 +138,38 @@ TEST(FrameTest, DraggingTheTitleBarMovesTheWindow) {
   EXPECT_EQ(desk.windows.ActiveWindow(), desk.form);
 }
 
+TEST(FrameTest, DragEndsWhenTheWindowIsHiddenDisabledOrDestroyed) {
+  struct Case {
+    const char* why;
+    void (*end)(WindowSystem&, WindowId);
+  };
+  const Case cases[] = {
+      {"hidden", [](WindowSystem& w, WindowId form) { w.Show(form, Visibility::kHidden); }},
+      {"disabled", [](WindowSystem& w, WindowId form) { w.Enable(form, Enablement::kDisabled); }},
+      {"destroyed", [](WindowSystem& w, WindowId form) { w.Destroy(form); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    FrameDesk desk;
+    const Point origin = desk.Origin();
+    const Point start = origin + Point{200, 12};
+    desk.screen.PressButton(start);
+    desk.Run();
+    ASSERT_TRUE(desk.screen.PointerCaptured());
+    c.end(desk.windows, desk.form);
+    desk.Run();
+    EXPECT_FALSE(desk.screen.PointerCaptured()) << "the screen lets the pointer go at once";
+    desk.windows.Show(desk.form, Visibility::kShown);
+    desk.windows.Enable(desk.form, Enablement::kEnabled);
+    desk.screen.MovePointer(start + Point{-150, 40});
+    desk.screen.ReleaseButton(start + Point{-150, 40});
+    desk.Run();
+    if (desk.windows.Exists(desk.form)) {
+      EXPECT_EQ(desk.windows.ScreenRect(desk.form).Origin(), origin) << "the window stays put";
+    }
+  }
+}
+
 TEST(FrameTest, MinimiseMaximiseAndRestore) {
   Desk desk;
   ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Form")).ok());

@@ -2,6 +2,7 @@
 // idle phase and destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -42,6 +43,69 @@ TEST(LoopTest, InvalidationIsCoalescedIntoOnePaintFromTheLoop) {
   desk.windows.Invalidate(top, Rect::Sized(0, 0, 1, 1));
   desk.windows.Update(top);
   EXPECT_EQ(probe->paints, 4) << "Update paints at once";
+}
+
+TEST(LoopTest, ResizeRepaintsOnlyWhatIsNewUnlessTheClassRedrawsOnResize) {
+  struct Case {
+    const char* why;
+    const char* class_name;
+    EdgeStyle edges;
+    Size size;                    // the new outer size; 100 x 100 before
+    std::optional<Rect> pending;  // marked before the resize
+    Region painted;               // none: not painted at all
+  };
+  const Region grown = Region(Rect::Sized(100, 0, 50, 80));
+  const Case cases[] = {
+      {"grown: only the new strip", "Kept", {}, {150, 80}, std::nullopt, grown},
+      {"grown with a 2-pixel edge: the client area lies 2 pixels in",
+       "Kept",
+       EdgeStyle{.client_edge = true},
+       {154, 84},
+       std::nullopt,
+       Region(Rect::Sized(96, 0, 54, 80))},
+      {"shrunk: nothing to paint", "Kept", {}, {60, 60}, std::nullopt, Region()},
+      {"what was marked before stays marked",
+       "Kept",
+       {},
+       {150, 80},
+       Rect::Sized(0, 70, 10, 20),
+       grown.Union(Region(Rect::Sized(0, 70, 10, 10)))},
+      {"the class redraws on resize",
+       "Redrawn",
+       {},
+       {150, 80},
+       std::nullopt,
+       Region(Rect::Sized(0, 0, 150, 80))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Desk desk;
+    ClassStyle redraws;
+    redraws.redraw_on_resize = true;
+    ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Kept", {}, kWhite)).ok());
+    ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Redrawn", redraws, kWhite)).ok());
+    const WindowId top = desk.Add("top", {}, Rect::Sized(0, 0, 300, 300), kGreen);
+    auto handler = std::make_unique<Probe>("child", kRed, nullptr);
+    Probe& probe = *handler;
+    WindowParams params = Params(c.class_name, Rect::Sized(10, 10, 100, 100), top);
+    params.edges = c.edges;
+    const WindowId child = *desk.windows.Create(params, std::move(handler));
+    desk.Run();
+    ASSERT_EQ(probe.paints, 1);
+    probe.painted = Region();
+    if (c.pending) desk.windows.Invalidate(child, *c.pending);
+
+    desk.windows.SetWindowRect(child, Rect::At({10, 10}, c.size));
+    desk.Run();
+    EXPECT_EQ(probe.paints, c.painted.IsEmpty() ? 1 : 2);
+    EXPECT_EQ(probe.painted, c.painted);
+    const Point client = desk.windows.ClientToScreen(child, {0, 0});
+    const Rect area = desk.windows.ClientRect(child);
+    for (Point p : {Point{0, 0}, Point{area.right - 1, area.bottom - 1}, Point{59, 59}}) {
+      EXPECT_EQ(desk.screen.PixelAt(client + p), kRed)
+          << "kept or painted at " << testing::PrintToString(p);
+    }
+  }
 }
 
 TEST(LoopTest, PaintWaitsUntilInputIsHandled) {
@@ -237,6 +301,154 @@ TEST(LoopTest, DestructionNotifiesChildrenFirstAndLeavesNoWayBack) {
   EXPECT_EQ(desk.windows.WindowRect(top), Rect{});
   desk.Run();
   EXPECT_EQ(desk.screen.Stacking().size(), 1u) << "the destroyed window left the screen";
+}
+
+// A probe that destroys another window when it hears of its own destruction,
+// when it loses the focus, or when its handler is destroyed.
+enum class Trigger { kNever, kDestroyedNotice, kFocusLost, kHandlerGone };
+
+class Destroyer : public Probe {
+ public:
+  using Probe::Probe;
+  ~Destroyer() override {
+    if (trigger == Trigger::kHandlerGone) System().Destroy(victim);
+  }
+  void OnDestroyed() override {
+    Probe::OnDestroyed();
+    if (trigger == Trigger::kDestroyedNotice) System().Destroy(victim);
+  }
+  void OnFocusLost(WindowId next) override {
+    Probe::OnFocusLost(next);
+    if (trigger == Trigger::kFocusLost) System().Destroy(victim);
+  }
+
+  Trigger trigger = Trigger::kNever;
+  WindowId victim;
+};
+
+// top holds left (which holds inner) and right; all are destroyers.
+struct Family : Desk {
+  enum Member { kTop, kLeft, kInner, kRight };
+
+  Family() {
+    Make("top", {}, Rect::Sized(0, 0, 100, 100));
+    Make("left", ids[kTop], Rect::Sized(0, 0, 50, 50));
+    Make("inner", ids[kLeft], Rect::Sized(0, 0, 20, 20));
+    Make("right", ids[kTop], Rect::Sized(50, 0, 50, 50));
+    Run();
+  }
+  void Make(const std::string& name, WindowId parent, Rect rect) {
+    auto handler = std::make_unique<Destroyer>(name, kRed, &log);
+    destroyers.push_back(handler.get());
+    WindowParams params = Params("Plain", rect, parent);
+    params.frame.kind = FrameKind::kNone;
+    ids.push_back(*windows.Create(params, std::move(handler)));
+  }
+
+  std::vector<WindowId> ids;
+  std::vector<Destroyer*> destroyers;  // valid while their windows exist
+};
+
+TEST(LoopTest, HandlersMayDestroyAnyWindowWhileADestructionRuns) {
+  using M = Family::Member;
+  struct Case {
+    const char* why;
+    M destroyed;
+    M armed;
+    Trigger trigger;
+    M victim;
+    Log expected;
+    std::vector<M> survivors;
+  };
+  const Case cases[] = {
+      {"a child's notice destroys its top-level window",
+       M::kInner,
+       M::kInner,
+       Trigger::kDestroyedNotice,
+       M::kTop,
+       {"inner destroyed", "right destroyed", "left destroyed", "top destroyed"},
+       {}},
+      {"a middle window's notice destroys its top-level window",
+       M::kLeft,
+       M::kLeft,
+       Trigger::kDestroyedNotice,
+       M::kTop,
+       {"inner destroyed", "left destroyed", "right destroyed", "top destroyed"},
+       {}},
+      {"a notice destroys a sibling",
+       M::kLeft,
+       M::kLeft,
+       Trigger::kDestroyedNotice,
+       M::kRight,
+       {"inner destroyed", "left destroyed", "right destroyed"},
+       {M::kTop}},
+      {"a notice destroys a parent already on its way out",
+       M::kTop,
+       M::kInner,
+       Trigger::kDestroyedNotice,
+       M::kLeft,
+       {"right destroyed", "inner destroyed", "left destroyed", "top destroyed"},
+       {}},
+      {"the focus leaving destroys the top-level window",
+       M::kLeft,
+       M::kInner,
+       Trigger::kFocusLost,
+       M::kTop,
+       {"inner focus lost", "top deactivated", "top focus lost", "right destroyed",
+        "inner destroyed", "left destroyed", "top destroyed"},
+       {}},
+      {"a freed handler destroys a sibling",
+       M::kRight,
+       M::kRight,
+       Trigger::kHandlerGone,
+       M::kLeft,
+       {"right destroyed", "inner destroyed", "left destroyed"},
+       {M::kTop}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Family family;
+    if (c.trigger == Trigger::kFocusLost) {
+      ASSERT_TRUE(family.windows.SetFocus(family.ids[M::kInner]));
+      family.TakeLog();
+    }
+    family.destroyers[c.armed]->trigger = c.trigger;
+    family.destroyers[c.armed]->victim = family.ids[c.victim];
+    family.windows.Destroy(family.ids[c.destroyed]);
+    EXPECT_EQ(family.TakeLog(), c.expected) << "each window hears of it once, children first";
+    for (M m : {M::kTop, M::kLeft, M::kInner, M::kRight}) {
+      const bool survives = std::count(c.survivors.begin(), c.survivors.end(), m) != 0;
+      EXPECT_EQ(family.windows.Exists(family.ids[m]), survives) << "member " << m;
+    }
+    family.Run();
+    EXPECT_EQ(family.screen.Stacking().size(), c.survivors.empty() ? 0u : 1u);
+  }
+}
+
+TEST(LoopTest, NothingIsAddedUnderAWindowBeingDestroyed) {
+  Family family;
+  const WindowId left = family.ids[Family::kLeft];
+  const WindowId right = family.ids[Family::kRight];
+  struct Adopter : WindowHandler {
+    void OnDestroyed() override {
+      const WindowId parent = System().Parent(Self());
+      *created = System().Create(Params("Plain", Rect::Sized(0, 0, 5, 5), parent)).ok();
+      System().SetParent(stray, parent);
+    }
+    WindowId stray;
+    bool* created = nullptr;
+  };
+  bool created = true;
+  auto handler = std::make_unique<Adopter>();
+  handler->stray = right;
+  handler->created = &created;
+  ASSERT_TRUE(
+      family.windows.Create(Params("Plain", Rect::Sized(20, 20, 5, 5), left), std::move(handler))
+          .ok());
+  family.windows.Destroy(left);
+  EXPECT_FALSE(created) << "a child of the window whose notice runs";
+  EXPECT_EQ(family.windows.Parent(right), family.ids[Family::kTop]);
+  EXPECT_EQ(family.windows.Children(family.ids[Family::kTop]), (std::vector<WindowId>{right}));
 }
 
 TEST(LoopTest, CreateRefusesUnknownClassesAndParents) {

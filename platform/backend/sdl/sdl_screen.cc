@@ -272,6 +272,11 @@ std::optional<InputKind> SdlScreen::TranslateWindowEvent(const SDL_WindowEvent& 
     case SDL_WINDOWEVENT_EXPOSED:
       window->Redraw();
       return std::nullopt;
+    case SDL_WINDOWEVENT_MOVED: {
+      const Point top_left{event.data1, event.data2};
+      if (!window->TakeDesktopPlace(top_left)) return std::nullopt;
+      return WindowMoved{id, top_left};
+    }
     case SDL_WINDOWEVENT_CLOSE:
       return CloseRequested{id};
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -196,6 +196,13 @@ void HeadlessScreen::FocusDesktopWindow(ScreenWindowId id) {
   Inject(DesktopFocus{id});
 }
 
+void HeadlessScreen::MoveByDesktop(ScreenWindowId id, Point top_left) {
+  auto it = windows_.find(id);
+  if (it == windows_.end() || it->second.state.bounds.Origin() == top_left) return;
+  MoveWindow(id, top_left);
+  Inject(WindowMoved{id, top_left});
+}
+
 std::vector<ScreenWindowId> HeadlessScreen::Stacking() const {
   std::vector<ScreenWindowId> order;
   for (bool on_top : {false, true}) {

@@ -71,6 +71,9 @@ class HeadlessScreen final : public Screen {
   void TypeText(std::string_view utf8);
   void RequestClose(ScreenWindowId id);        // the desktop's close for a window
   void FocusDesktopWindow(ScreenWindowId id);  // kNone: another program takes the focus
+  // The desktop moves a window (a window manager, another program): it is
+  // there at once, and WindowMoved reports it unless it was there already.
+  void MoveByDesktop(ScreenWindowId id, Point top_left);
 
   // What is on show.
   Surface Screenshot() const;

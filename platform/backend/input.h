@@ -90,8 +90,17 @@ struct DesktopFocus {
   friend bool operator==(const DesktopFocus&, const DesktopFocus&) = default;
 };
 
+// The desktop moved one of our windows (its window manager placed or
+// constrained it, or another program moved it): its top-left corner is at
+// `top_left` now.  Moves the screen made itself are not reported.
+struct WindowMoved {
+  ScreenWindowId window = ScreenWindowId::kNone;
+  Point top_left;
+  friend bool operator==(const WindowMoved&, const WindowMoved&) = default;
+};
+
 using InputKind = std::variant<PointerMoved, ButtonPressed, ButtonReleased, KeyPressed, KeyReleased,
-                               TextEntered, CloseRequested, DesktopFocus>;
+                               TextEntered, CloseRequested, DesktopFocus, WindowMoved>;
 
 struct InputEvent {
   Ticks time{0};

@@ -15,6 +15,8 @@ namespace evap::platform {
 // HeadlessScreen themselves.
 //
 //     DISPLAY=:0     ->  the SDL screen on X display :0
+//     DISPLAY=:49    ->  Error "desktop screen: cannot open the X display \":49\"
+//     (no server)        (DISPLAY)"
 //     neither set    ->  Error "no desktop screen available: neither DISPLAY nor
 //                        WAYLAND_DISPLAY is set"
 [[nodiscard]] Result<std::unique_ptr<Screen>> OpenScreen();

@@ -49,6 +49,9 @@ class Screen {
   // A desktop sends on only the parts that differ from the last pixels shown.
   virtual void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
                              const Surface& pixels) = 0;
+  // Puts the window's top-left corner at `top_left`.  The screen moves a
+  // window only when told to here or by PresentWindow; where the desktop
+  // moves it instead, the screen reports WindowMoved and keeps it there.
   virtual void MoveWindow(ScreenWindowId id, Point top_left) = 0;
   // Takes the window off the screen; a later PresentWindow shows it again.
   virtual void HideWindow(ScreenWindowId id) = 0;

@@ -31,6 +31,12 @@ struct FrameMouse {
 // went to another program (no target).
 struct DesktopActivation {};
 
+// The desktop moved a top-level window (target) to `top_left`; the window
+// system takes the desktop's word for the window's place.
+struct DesktopMove {
+  Point top_left;
+};
+
 // A private message sent from another thread: the sender waits until it has
 // been handled (or could not be delivered).
 struct SendCompletion;
@@ -39,9 +45,9 @@ struct SentMessage {
   std::shared_ptr<SendCompletion> completion;
 };
 
-using MessageBody =
-    std::variant<MouseEvent, KeyEvent, CharEvent, TimerTick, PaintRequest, CloseRequest,
-                 PrivateMessage, SentMessage, FrameMouse, DesktopActivation, QuitRequest>;
+using MessageBody = std::variant<MouseEvent, KeyEvent, CharEvent, TimerTick, PaintRequest,
+                                 CloseRequest, PrivateMessage, SentMessage, FrameMouse,
+                                 DesktopActivation, DesktopMove, QuitRequest>;
 
 struct Message {
   WindowId target;

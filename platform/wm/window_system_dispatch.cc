@@ -43,6 +43,9 @@ void WindowSystem::Dispatch(const Message& message) {
             }
             ChangeActive(target, {});
           },
+          [&](const DesktopMove& m) {
+            SetWindowRect(target, Rect::At(m.top_left, WindowRect(target).GetSize()));
+          },
           [&](const QuitRequest&) {},
       },
       message.body);

@@ -55,6 +55,11 @@ std::optional<Message> WindowSystem::Translate(const InputEvent& input) {
           [&](const DesktopFocus& f) -> std::optional<Message> {
             return Message{TopLevelOfScreenWindow(f.window), DesktopActivation{}};
           },
+          [&](const WindowMoved& m) -> std::optional<Message> {
+            const WindowId top = TopLevelOfScreenWindow(m.window);
+            if (!top) return std::nullopt;
+            return Message{top, DesktopMove{m.top_left}};
+          },
           [&](const auto&) { return TranslateMouse(input); },
       },
       input.what);

@@ -226,6 +226,21 @@ TEST_F(DemoOnDesktop, ClickingAChildActsAndDraggingTheTitleBarMovesTheWindow) {
   ExpectOnScreenAsModelled("dragged");
 }
 
+// Another program (or a window manager) moves the window: it stays where it
+// was put, through caret blinks and repaints, and a click lands on the child
+// under the pointer there.
+TEST_F(DemoOnDesktop, AWindowMovedByTheDesktopStaysThereAndTakesClicksThere) {
+  ExpectOnScreenAsModelled("first frame");
+  const Point moved{120, 60};
+  Xdotool({"windowmove", window_, std::to_string(moved.x), std::to_string(moved.y)});
+  model_.screen.MoveByDesktop(model_.screen.Stacking().back(), moved);
+  model_.Run();
+  ASSERT_EQ(model_.Bounds().Origin(), moved);
+  ExpectOnScreenAsModelled("moved by the desktop");
+  Click(InClient(kCopyRect.Origin() + Point{10, 10}));
+  ExpectOnScreenAsModelled("copied where the desktop put it");
+}
+
 TEST_F(DemoOnDesktop, OpenHandsTheAddressToXdgOpenAsOneArgumentAndReportsFailure) {
   struct Case {
     int status;

@@ -40,12 +40,6 @@ DesktopWindow::DesktopWindow(SdlWindowHandle window, const ScreenWindowState& st
   ApplyIcon();
 }
 
-Point DesktopWindow::Origin() const {
-  Point origin;
-  SDL_GetWindowPosition(window_.get(), &origin.x, &origin.y);
-  return origin;
-}
-
 void DesktopWindow::ApplyIcon() {
   if (!state_.icon || state_.icon->IsEmpty()) return;
   SdlSurfaceHandle picture = NewSurfaceWithAlpha(state_.icon->ImageFor(kDesktopIconSize));
@@ -62,7 +56,9 @@ void DesktopWindow::ApplyState(const ScreenWindowState& state) {
     SDL_SetWindowSize(window, state.bounds.Width(), state.bounds.Height());
     on_screen_ = Surface();  // the window surface is made anew
   }
-  if (state.bounds.Origin() != Origin()) {
+  // Compared with our own last word, not with where SDL has the window now:
+  // a place the desktop chose stays until we choose another.
+  if (state.bounds.Origin() != state_.bounds.Origin()) {
     SDL_SetWindowPosition(window, state.bounds.left, state.bounds.top);
   }
   const bool new_icon = state.icon != state_.icon;
@@ -100,8 +96,18 @@ void DesktopWindow::Present(const ScreenWindowState& state, const Surface& pixel
 }
 
 void DesktopWindow::Move(Point top_left) {
+  if (top_left == state_.bounds.Origin()) return;
   state_.bounds = Rect::At(top_left, state_.bounds.GetSize());
-  if (top_left != Origin()) SDL_SetWindowPosition(window_.get(), top_left.x, top_left.y);
+  SDL_SetWindowPosition(window_.get(), top_left.x, top_left.y);
+}
+
+// SDL reports our own moves back only when several were under way at once,
+// in order, the last one last; any of them taken for the desktop's is
+// corrected by the next report, and never moves the window itself.
+bool DesktopWindow::TakeDesktopPlace(Point top_left) {
+  if (top_left == state_.bounds.Origin()) return false;
+  state_.bounds = Rect::At(top_left, state_.bounds.GetSize());
+  return true;
 }
 
 void DesktopWindow::Hide() {

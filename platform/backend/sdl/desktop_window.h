@@ -1,9 +1,9 @@
 #pragma once
 
 // DesktopWindow: one borderless SDL window showing one of our top-level
-// windows, frame and title bar included, exactly where the window system
-// put it.  It keeps the pixels it last showed and sends the desktop only the
-// rows that changed.
+// windows, frame and title bar included, where the window system put it or,
+// once the desktop moved it, where the desktop put it.  It keeps the pixels
+// it last showed and sends the desktop only the rows that changed.
 
 #include <cstdint>
 
@@ -21,13 +21,20 @@ class DesktopWindow {
   std::uint32_t SdlId() const { return SDL_GetWindowID(window_.get()); }
   bool TakesActivation() const { return state_.takes_activation; }
   bool IsShown() const { return shown_; }
-  // The window's top-left corner on the screen as the desktop has it now.
-  Point Origin() const;
 
   // Brings the place, size, title and icon up to `state`, puts the changed
-  // parts of `pixels` on the screen and shows the window.
+  // parts of `pixels` on the screen and shows the window.  The window moves
+  // only when `state` puts it somewhere else than the last place given here,
+  // to Move or taken by TakeDesktopPlace.
   void Present(const ScreenWindowState& state, const Surface& pixels);
   void Move(Point top_left);
+  // SDL reports the window's top-left corner at `top_left`.  Answers true
+  // when that is not the place we gave it (the desktop moved it), and keeps
+  // it as the window's place from now on.
+  //
+  //     Move({10, 10});  TakeDesktopPlace({10, 10}) == false   our own move
+  //                      TakeDesktopPlace({60, 40}) == true    the desktop's
+  [[nodiscard]] bool TakeDesktopPlace(Point top_left);
   void Hide();
   void Minimise();
   // In front of the others; a window that takes activation also takes the

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/backend/sdl/desktop_drivers.h"
 #include "platform/backend/sdl/desktop_pointer.h"
 #include "platform/backend/sdl/input_translation.h"
 #include "platform/backend/sdl/open_sdl_screen.h"
@@ -21,7 +22,9 @@ namespace {
 std::atomic<bool> screen_open{false};
 
 // Hints are defaults: the same names in the environment win.
-void SetHints() {
+void SetHints(const DesktopNames& desktop) {
+  // Only the desktop the environment names, never a fallback nobody sees.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers(desktop).c_str());
   // SDL's GL-backed window surface costs tens of milliseconds and megabytes
   // for the same pixels; plain X images are enough.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -53,11 +56,14 @@ extern "C" const char* __lsan_default_suppressions() {
 
 Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   if (screen_open.exchange(true)) return Error{"desktop screen: one is open already"};
-  SetHints();
+  const DesktopNames desktop = DesktopNames::FromEnvironment();
+  SetHints(desktop);
   GuardAgainstStaleWakeUps();
+  // SDL's own reason here is of no help ("Video subsystem has not been
+  // initialized"): what could not be reached is the desktop named.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     screen_open = false;
-    return Error{std::string("desktop screen: ") + SDL_GetError()};
+    return Error{"desktop screen: " + UnreachableDesktop(desktop)};
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const Uint32 wake_event = SDL_RegisterEvents(1);
@@ -266,6 +272,11 @@ std::optional<InputKind> SdlScreen::TranslateWindowEvent(const SDL_WindowEvent& 
     case SDL_WINDOWEVENT_EXPOSED:
       window->Redraw();
       return std::nullopt;
+    case SDL_WINDOWEVENT_MOVED: {
+      const Point top_left{event.data1, event.data2};
+      if (!window->TakeDesktopPlace(top_left)) return std::nullopt;
+      return WindowMoved{id, top_left};
+    }
     case SDL_WINDOWEVENT_CLOSE:
       return CloseRequested{id};
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -24,10 +24,11 @@ namespace evap::platform {
 
 class SdlScreen final : public Screen {
  public:
-  // Starts SDL's video on the desktop (X11 or Wayland).  Fails with SDL's
-  // reason when that is impossible, when SDL would fall back on a screen
-  // nobody sees (its dummy or offscreen drivers), or when a screen is
-  // already open.
+  // Starts SDL's video on the desktop that DISPLAY (X11) or WAYLAND_DISPLAY
+  // names; SDL_VIDEODRIVER, when set, chooses SDL's driver instead.  Fails
+  // naming that desktop when it cannot be opened, when the driver chosen
+  // shows a screen nobody sees (SDL's dummy or offscreen drivers), or when a
+  // screen is already open.
   [[nodiscard]] static Result<std::unique_ptr<SdlScreen>> Open();
 
  private:

@@ -170,6 +170,34 @@ TEST(FrameTest, DragEndsWhenTheWindowIsHiddenDisabledOrDestroyed) {
   }
 }
 
+// A window manager or another program moves the window: the window system
+// takes the new place, the screen keeps the window there when it is next
+// shown, and clicks and drags find the window where it is.
+TEST(FrameTest, TheDesktopMovingTheWindowIsAccepted) {
+  FrameDesk desk;
+  const ScreenWindowId on_screen = desk.screen.Stacking().back();
+  desk.screen.MoveByDesktop(on_screen, {40, 30});
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form), Rect::Sized(40, 30, 420, 374));
+  desk.windows.Invalidate(desk.form);  // shown again, as a blinking caret does
+  desk.Run();
+  EXPECT_EQ(desk.screen.WindowBounds(on_screen), Rect::Sized(40, 30, 420, 374));
+
+  const Point client_origin{40 + 3, 30 + 26};
+  desk.screen.Click(client_origin + Point{10, 20});
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(),
+            (Log{"form move 10,20", "form press left 10,20", "form release left 10,20"}));
+
+  const Point title{40 + 200, 30 + 12};
+  desk.screen.PressButton(title);
+  desk.screen.MovePointer(title + Point{10, 5});
+  desk.screen.ReleaseButton(title + Point{10, 5});
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form).Origin(), (Point{50, 35}));
+  EXPECT_EQ(desk.screen.WindowBounds(on_screen).Origin(), (Point{50, 35}));
+}
+
 TEST(FrameTest, MinimiseMaximiseAndRestore) {
   Desk desk;
   ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Form")).ok());

@@ -56,13 +56,36 @@ TEST(OpenScreenTest, NeverFallsBackOnAScreenNobodySees) {
   }
 }
 
-TEST(OpenScreenTest, AnUnreachableDisplayIsAnError) {
-  ScopedEnv display("DISPLAY", ":4093");
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  ScopedEnv video_driver("SDL_VIDEODRIVER", "x11");
-  auto screen = OpenScreen();
-  ASSERT_FALSE(screen.ok());
-  EXPECT_EQ(screen.error().message.rfind("desktop screen: ", 0), 0u) << screen.error().message;
+// Only the desktops named are tried, and the message names them: SDL on its
+// own would go on to a screen nobody sees and report that instead.
+TEST(OpenScreenTest, AnUnreachableDesktopIsNamed) {
+  struct Case {
+    const char* display;
+    const char* wayland_display;
+    const char* driver_choice;
+    const char* message;
+  };
+  const Case cases[] = {
+      {":4093", nullptr, nullptr, "desktop screen: cannot open the X display \":4093\" (DISPLAY)"},
+      {nullptr, "evap-no-such-desktop", nullptr,
+       "desktop screen: cannot open the Wayland display \"evap-no-such-desktop\" "
+       "(WAYLAND_DISPLAY)"},
+      {":4093", "evap-no-such-desktop", nullptr,
+       "desktop screen: cannot open the X display \":4093\" (DISPLAY) or the Wayland display "
+       "\"evap-no-such-desktop\" (WAYLAND_DISPLAY)"},
+      {":4093", nullptr, "x11",
+       "desktop screen: cannot open the X display \":4093\" (DISPLAY) with "
+       "SDL_VIDEODRIVER=\"x11\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ScopedEnv display("DISPLAY", c.display);
+    ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland_display);
+    ScopedEnv video_driver("SDL_VIDEODRIVER", c.driver_choice);
+    auto screen = OpenScreen();
+    ASSERT_FALSE(screen.ok());
+    EXPECT_EQ(screen.error().message, c.message);
+  }
 }
 
 }  // namespace

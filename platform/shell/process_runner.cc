@@ -1,6 +1,7 @@
 #include "platform/shell/process_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace evap::platform {
@@ -98,7 +100,20 @@ struct Argv {
   std::vector<char*> pointers;
 };
 
+// Gives SIGCHLD its default action and unblocks it.  An ignored SIGCHLD
+// survives exec, and with it a process cannot learn how its children ended.
+void ResetChildSignal() {
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(SIGCHLD, &default_action, nullptr);
+  sigset_t child_signal;
+  ::sigemptyset(&child_signal);
+  ::sigaddset(&child_signal, SIGCHLD);
+  ::sigprocmask(SIG_UNBLOCK, &child_signal, nullptr);
+}
+
 [[noreturn]] void ExecChild(const std::string& path, Argv& argv, int status_fd, int output_fd) {
+  ResetChildSignal();
   if (output_fd >= 0) ::dup2(output_fd, STDOUT_FILENO);
   ::execv(path.c_str(), argv.pointers.data());
   const int error = errno;
@@ -106,14 +121,20 @@ struct Argv {
   ::_exit(127);
 }
 
+// Reads one record that a child wrote with a single write; false when the
+// pipe closed without it.
+bool ReadRecord(int fd, void* record, std::size_t size) {
+  ssize_t got;
+  do {
+    got = ::read(fd, record, size);
+  } while (got < 0 && errno == EINTR);
+  return got == static_cast<ssize_t>(size);
+}
+
 // The errno a child reported before exec, or 0 once exec closed the pipe.
 int ReadStartError(int fd) {
   int error = 0;
-  ssize_t got;
-  do {
-    got = ::read(fd, &error, sizeof error);
-  } while (got < 0 && errno == EINTR);
-  return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+  return ReadRecord(fd, &error, sizeof error) ? error : 0;
 }
 
 void ReadAll(int fd, std::string& out) {
@@ -127,11 +148,44 @@ void ReadAll(int fd, std::string& out) {
   }
 }
 
-int WaitFor(pid_t pid) {
+// The wait status of `pid` once it has ended, or nothing when it cannot be
+// learned: it is no child of ours, or the system already reaped it because
+// SIGCHLD is ignored.
+std::optional<int> WaitForEnd(pid_t pid) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (true) {
+    const pid_t got = ::waitpid(pid, &status, 0);
+    if (got == pid) return status;
+    if (got < 0 && errno != EINTR) return std::nullopt;
   }
-  return status;
+}
+
+// The pipe ends a middle process writes to; -1 for none.
+struct ChildFds {
+  int start = -1;   // the errno of a failed start
+  int report = -1;  // the program's wait status
+  int output = -1;  // the program's standard output
+};
+
+// The middle process: starts the program, waits for its end and writes its
+// wait status to fds.report.  The middle process sets SIGCHLD itself, so the
+// status is known whatever the caller's settings; when it cannot be learned
+// nothing is written.
+[[noreturn]] void RunMiddle(const std::string& path, Argv& argv, const ChildFds& fds) {
+  ResetChildSignal();
+  const pid_t program = ::fork();
+  if (program == 0) ExecChild(path, argv, fds.start, fds.output);
+  if (program < 0) {
+    const int error = errno;
+    [[maybe_unused]] const auto ignored = ::write(fds.start, &error, sizeof error);
+    ::_exit(1);
+  }
+  ::close(fds.start);
+  if (fds.output >= 0) ::close(fds.output);
+  if (const std::optional<int> status = WaitForEnd(program)) {
+    [[maybe_unused]] const auto ignored = ::write(fds.report, &*status, sizeof *status);
+  }
+  ::_exit(0);
 }
 
 Error StartFailure(const std::string& name, int error) {
@@ -146,20 +200,27 @@ Result<int> PosixProcessRunner::RunAndWait(const std::vector<std::string>& argv,
   auto path = FindProgram(argv[0]);
   if (!path) return path.error();
   Argv args(argv);
-  Pipe status, out;
-  if (auto opened = OpenPipe(status); !opened) return opened.error();
+  Pipe start, report, out;
+  if (auto opened = OpenPipe(start); !opened) return opened.error();
+  if (auto opened = OpenPipe(report); !opened) return opened.error();
   if (output != nullptr) {
     if (auto opened = OpenPipe(out); !opened) return opened.error();
   }
-  const pid_t pid = ::fork();
-  if (pid < 0) return StartFailure(argv[0], errno);
-  if (pid == 0) ExecChild(*path, args, status.write.Get(), out.write.Get());
-  status.write.Close();
+  const pid_t middle = ::fork();
+  if (middle < 0) return StartFailure(argv[0], errno);
+  if (middle == 0) {
+    RunMiddle(*path, args, {start.write.Get(), report.write.Get(), out.write.Get()});
+  }
+  start.write.Close();
+  report.write.Close();
   out.write.Close();
-  const int start_error = ReadStartError(status.read.Get());
+  const int start_error = ReadStartError(start.read.Get());
   if (output != nullptr) ReadAll(out.read.Get(), *output);
-  const int wait_status = WaitFor(pid);
+  int wait_status = 0;
+  const bool reported = ReadRecord(report.read.Get(), &wait_status, sizeof wait_status);
+  (void)WaitForEnd(middle);  // only reaped: it tells nothing of the program
   if (start_error != 0) return StartFailure(argv[0], start_error);
+  if (!reported) return Error{"cannot learn how " + argv[0] + " ended"};
   if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
   return Error{argv[0] + " ended by signal " + std::to_string(WTERMSIG(wait_status))};
 }
@@ -189,7 +250,7 @@ Status PosixProcessRunner::Start(const std::vector<std::string>& argv) {
     ::_exit(0);
   }
   status.write.Close();
-  WaitFor(pid);
+  (void)WaitForEnd(pid);
   const int start_error = ReadStartError(status.read.Get());
   if (start_error != 0) return StartFailure(argv[0], start_error);
   return {};

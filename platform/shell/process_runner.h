@@ -2,7 +2,9 @@
 
 // Running other programs directly (fork and exec), never through a shell.
 // Each argument reaches the program exactly as given.  A program name without
-// a slash is looked up on PATH.
+// a slash is looked up on PATH.  A program starts with SIGCHLD at its default
+// action and unblocked, and its exit status is known even when the caller
+// ignores SIGCHLD (a setting that a parent can hand down through exec).
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 // The real fork and exec path, with stub programs on PATH standing in for the
 // desktop's tools.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,26 @@ TEST_F(StubbedDesktop, OpenTargetFailsUnlessTheHandlerSucceeds) {
   const Status missing = shell.OpenTarget("http://a.example/");
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "cannot start xdg-open: not found on PATH");
+}
+
+// A program started with SIGCHLD ignored (a setting that survives exec) has
+// its children reaped by the system, so waiting for one cannot see its exit
+// status; the runner must learn it all the same.
+TEST_F(StubbedDesktop, ExitStatusIsKnownWhenSigchldIsIgnored) {
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &saved), 0);
+  XdgShell shell(runner_, {dir_});
+  ::setenv("EVAP_STUB_STATUS", "4", 1);
+  const Status failed = shell.OpenTarget("http://a.example/");
+  ::setenv("EVAP_STUB_STATUS", "0", 1);
+  const Status opened = shell.OpenTarget("http://b.example/");
+  ::sigaction(SIGCHLD, &saved, nullptr);
+
+  ASSERT_FALSE(failed.ok()) << "a failed opening is never taken for success";
+  EXPECT_EQ(failed.error().message, "xdg-open http://a.example/ ended with status 4");
+  EXPECT_TRUE(opened.ok()) << opened.error().message;
 }
 
 TEST_F(StubbedDesktop, DefaultHandlerCommandFromTheDesktopEntry) {

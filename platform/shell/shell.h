@@ -16,7 +16,8 @@ class Shell {
   virtual ~Shell() = default;
 
   // Opens a web address or a "mailto:" address with the user's default
-  // handler and succeeds only when the desktop reports success.
+  // handler and fails when the desktop reports that it cannot.  Returns
+  // within a few seconds at most: it never waits for the handler to end.
   [[nodiscard]] virtual Status OpenTarget(std::string_view target) = 0;
 
   // The command line of the default handler of a document type (a MIME type

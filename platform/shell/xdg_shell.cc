@@ -65,17 +65,21 @@ std::vector<std::filesystem::path> DesktopDataFolders() {
   return folders;
 }
 
-XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> data_folders)
-    : runner_(runner), data_folders_(std::move(data_folders)) {}
+XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> data_folders,
+                   std::chrono::milliseconds open_wait_limit)
+    : runner_(runner), data_folders_(std::move(data_folders)), open_wait_limit_(open_wait_limit) {}
 
 Status XdgShell::OpenTarget(std::string_view target) {
   if (target.empty()) return Error{"nothing to open"};
   if (target.front() == '-') return Error{"refused to open \"" + std::string(target) + "\""};
-  auto status = runner_.RunAndWait({"xdg-open", std::string(target)}, nullptr);
-  if (!status) return status.error();
-  if (*status != 0) {
+  // Waiting for the end would hold the window up for as long as a browser
+  // that xdg-open runs in the foreground stays open.
+  auto run = runner_.RunAndWaitAtMost({"xdg-open", std::string(target)}, open_wait_limit_);
+  if (!run) return run.error();
+  if (run->outcome == LimitedWait::Outcome::kStillRunning) return {};
+  if (run->exit_status != 0) {
     return Error{"xdg-open " + std::string(target) + " ended with status " +
-                 std::to_string(*status)};
+                 std::to_string(run->exit_status)};
   }
   return {};
 }

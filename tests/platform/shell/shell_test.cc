@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +39,7 @@ class StubbedDesktop : public ::testing::Test {
     ::setenv("EVAP_STUB_LOG", log_.c_str(), 1);
     ::unsetenv("EVAP_STUB_STATUS");
     ::unsetenv("EVAP_STUB_DEFAULT");
+    ::unsetenv("EVAP_STUB_HOLD_FD");
   }
   void TearDown() override { ::setenv("PATH", saved_path_.c_str(), 1); }
 
@@ -76,6 +80,28 @@ TEST_F(StubbedDesktop, OpenTargetFailsUnlessTheHandlerSucceeds) {
   const Status missing = shell.OpenTarget("http://a.example/");
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "cannot start xdg-open: not found on PATH");
+}
+
+// On a desktop that xdg-open does not know, it runs the browser itself and
+// ends only when the browser does; the opening must not wait for that.
+TEST_F(StubbedDesktop, OpenTargetDoesNotWaitForAHandlerThatKeepsRunning) {
+  // The stub runs until the write end of this pipe, kept here alone, closes.
+  int hold[2];
+  ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+  ASSERT_EQ(::fcntl(hold[0], F_SETFD, 0), 0);
+  ::setenv("EVAP_STUB_HOLD_FD", std::to_string(hold[0]).c_str(), 1);
+  ::setenv("EVAP_STUB_STATUS", "4", 1);  // how it ends at last does not count
+  XdgShell shell(runner_, {dir_}, std::chrono::milliseconds(20));
+  const Status opened = shell.OpenTarget("http://a.example/");
+  ::close(hold[0]);
+  errno = 0;
+  const pid_t child = ::waitpid(-1, nullptr, WNOHANG);
+  const int wait_error = errno;
+  ::close(hold[1]);
+
+  EXPECT_TRUE(opened.ok()) << opened.error().message;
+  EXPECT_EQ(child, -1) << "the still running xdg-open is no child left to wait for";
+  EXPECT_EQ(wait_error, ECHILD);
 }
 
 // A program started with SIGCHLD ignored (a setting that survives exec) has

@@ -29,7 +29,9 @@ class Shell {
   // Starts `command_line` (split by SplitCommandLine) as a program, with
   // `target` as one more argument when it is not empty, without any shell:
   // quotes, semicolons, backticks or dollars in the target reach the program
-  // untouched.  Succeeds once the program runs; does not wait for its end.
+  // untouched.  A target starting with "-", which the program would take as
+  // an option, is refused, as OpenTarget refuses it.  Succeeds once the
+  // program runs; does not wait for its end.
   [[nodiscard]] virtual Status StartProgram(std::string_view command_line,
                                             std::string_view target) = 0;
 };

@@ -50,6 +50,15 @@ Result<std::string> ReadSmallFile(const std::filesystem::path& path) {
   return text;
 }
 
+// A target that a program would read as an option.
+bool IsOptionLike(std::string_view target) {
+  return !target.empty() && target.front() == '-';
+}
+
+Error RefusedTarget(std::string_view target) {
+  return Error{"refused to open \"" + std::string(target) + "\""};
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> DesktopDataFolders() {
@@ -71,7 +80,7 @@ XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> dat
 
 Status XdgShell::OpenTarget(std::string_view target) {
   if (target.empty()) return Error{"nothing to open"};
-  if (target.front() == '-') return Error{"refused to open \"" + std::string(target) + "\""};
+  if (IsOptionLike(target)) return RefusedTarget(target);
   // Waiting for the end would hold the window up for as long as a browser
   // that xdg-open runs in the foreground stays open.
   auto run = runner_.RunAndWaitAtMost({"xdg-open", std::string(target)}, open_wait_limit_);
@@ -106,6 +115,7 @@ Result<std::string> XdgShell::DefaultHandlerCommand(std::string_view mime_type) 
 }
 
 Status XdgShell::StartProgram(std::string_view command_line, std::string_view target) {
+  if (IsOptionLike(target)) return RefusedTarget(target);
   auto arguments = SplitCommandLine(command_line);
   if (!arguments) return arguments.error();
   if (arguments->empty()) return Error{"command line names no program"};

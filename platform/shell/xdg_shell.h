@@ -9,7 +9,8 @@
 //   DefaultHandlerCommand  runs `xdg-mime query default TYPE`, finds that
 //                          desktop entry under applications/ in the data
 //                          folders and takes its command (desktop_entry.h).
-//   StartProgram           splits the command line and starts it directly.
+//   StartProgram           splits the command line and starts it directly;
+//                          a target that starts with "-" is refused too.
 
 #include <chrono>
 #include <filesystem>

@@ -168,18 +168,29 @@ TEST_F(StubbedDesktop, StartProgramRunsWithoutAShell) {
     arguments.push_back(line);
   EXPECT_EQ(arguments, (std::vector<std::string>{"two words", "-x", target}));
 
-  const Status missing = shell.StartProgram("no-such-program", "x");
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message, "cannot start no-such-program: not found on PATH");
-  EXPECT_FALSE(shell.StartProgram("", "x").ok());
-  EXPECT_FALSE(shell.StartProgram("\"open", "x").ok());
-  // A file that exists but cannot be run fails at exec, and says why.
   const fs::path plain = dir_ / "plain";
   std::ofstream(plain) << "not a program\n";
   ::chmod(plain.c_str(), 0700);
-  const Status broken = shell.StartProgram(plain.string(), "");
-  ASSERT_FALSE(broken.ok());
-  EXPECT_EQ(broken.error().message, "cannot start " + plain.string() + ": Exec format error");
+  struct Row {
+    std::string command_line;
+    std::string target;
+    std::string message;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"no-such-program", "x", "cannot start no-such-program: not found on PATH", "not on PATH"},
+      {"", "x", "command line names no program", "no program"},
+      {"\"open", "x", "command line: quote at 0 is never closed", "unclosed quote"},
+      {"xdg-open", "--help", "refused to open \"--help\"", "never an option to the program"},
+      {plain.string(), "", "cannot start " + plain.string() + ": Exec format error",
+       "a file that cannot be run fails at exec, and says why"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const Status refused = shell.StartProgram(row.command_line, row.target);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, row.message);
+  }
 }
 
 TEST(PosixProcessTest, ProgramPathAndCurrentDirectory) {

@@ -1,13 +1,18 @@
 #include "platform/shell/process_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace evap::platform {
@@ -98,7 +103,26 @@ struct Argv {
   std::vector<char*> pointers;
 };
 
+sigset_t ChildSignal() {
+  sigset_t child_signal;
+  ::sigemptyset(&child_signal);
+  ::sigaddset(&child_signal, SIGCHLD);
+  return child_signal;
+}
+
+// Gives SIGCHLD its default action, then blocks (SIG_BLOCK) or unblocks
+// (SIG_UNBLOCK) it.  An ignored SIGCHLD survives exec, and with it a process
+// cannot learn how its children ended.
+void SetChildSignal(int how) {
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(SIGCHLD, &default_action, nullptr);
+  const sigset_t child_signal = ChildSignal();
+  ::sigprocmask(how, &child_signal, nullptr);
+}
+
 [[noreturn]] void ExecChild(const std::string& path, Argv& argv, int status_fd, int output_fd) {
+  SetChildSignal(SIG_UNBLOCK);
   if (output_fd >= 0) ::dup2(output_fd, STDOUT_FILENO);
   ::execv(path.c_str(), argv.pointers.data());
   const int error = errno;
@@ -106,14 +130,20 @@ struct Argv {
   ::_exit(127);
 }
 
+// Reads one record that a child wrote with a single write; false when the
+// pipe closed without it.
+bool ReadRecord(int fd, void* record, std::size_t size) {
+  ssize_t got;
+  do {
+    got = ::read(fd, record, size);
+  } while (got < 0 && errno == EINTR);
+  return got == static_cast<ssize_t>(size);
+}
+
 // The errno a child reported before exec, or 0 once exec closed the pipe.
 int ReadStartError(int fd) {
   int error = 0;
-  ssize_t got;
-  do {
-    got = ::read(fd, &error, sizeof error);
-  } while (got < 0 && errno == EINTR);
-  return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+  return ReadRecord(fd, &error, sizeof error) ? error : 0;
 }
 
 void ReadAll(int fd, std::string& out) {
@@ -127,41 +157,136 @@ void ReadAll(int fd, std::string& out) {
   }
 }
 
-int WaitFor(pid_t pid) {
+// The wait status of `pid` once it has ended, or nothing when it cannot be
+// learned: it is no child of ours, or the system already reaped it because
+// SIGCHLD is ignored.
+std::optional<int> WaitForEnd(pid_t pid) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (true) {
+    const pid_t got = ::waitpid(pid, &status, 0);
+    if (got == pid) return status;
+    if (got < 0 && errno != EINTR) return std::nullopt;
   }
-  return status;
+}
+
+// What a middle process tells of the program it runs.
+struct Report {
+  enum class Kind : int { kEnded, kStillRunning };
+  Kind kind = Kind::kEnded;
+  int wait_status = 0;  // when it ended
+};
+
+// The pipe ends a middle process writes to; -1 for none.
+struct ChildFds {
+  int start = -1;   // the errno of a failed start
+  int report = -1;  // a Report
+  int output = -1;  // the program's standard output
+};
+
+std::int64_t MonotonicNanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// In the middle process, with SIGCHLD blocked so that the program's end stays
+// pending for sigtimedwait: waits for `program` until `limit` is over (with
+// none, until it ends).  Nothing when its end cannot be learned.
+std::optional<Report> AwaitProgram(pid_t program, std::optional<std::chrono::nanoseconds> limit) {
+  const sigset_t child_signal = ChildSignal();
+  const std::int64_t deadline = limit ? MonotonicNanoseconds() + limit->count() : 0;
+  while (true) {
+    int status = 0;
+    const pid_t got = ::waitpid(program, &status, limit ? WNOHANG : 0);
+    if (got == program) return Report{Report::Kind::kEnded, status};
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (!limit) continue;
+    const std::int64_t left = deadline - MonotonicNanoseconds();
+    if (left <= 0) return Report{Report::Kind::kStillRunning, 0};
+    const timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                        static_cast<long>(left % 1'000'000'000)};
+    ::sigtimedwait(&child_signal, nullptr, &wait);
+  }
+}
+
+// The middle process: starts the program, waits for it (see AwaitProgram)
+// and writes a Report to fds.report; when the program's end cannot be
+// learned nothing is written.  It sets SIGCHLD itself, so the caller's
+// settings do not matter.  When it ends before the program, the program is
+// no longer a child of the caller, and the system reaps it.
+[[noreturn]] void RunMiddle(const std::string& path, Argv& argv, const ChildFds& fds,
+                            std::optional<std::chrono::nanoseconds> limit) {
+  SetChildSignal(SIG_BLOCK);
+  const pid_t program = ::fork();
+  if (program == 0) ExecChild(path, argv, fds.start, fds.output);
+  if (program < 0) {
+    const int error = errno;
+    [[maybe_unused]] const auto ignored = ::write(fds.start, &error, sizeof error);
+    ::_exit(1);
+  }
+  ::close(fds.start);
+  if (fds.output >= 0) ::close(fds.output);
+  if (const std::optional<Report> report = AwaitProgram(program, limit)) {
+    [[maybe_unused]] const auto ignored = ::write(fds.report, &*report, sizeof *report);
+  }
+  ::_exit(0);
 }
 
 Error StartFailure(const std::string& name, int error) {
   return Error{"cannot start " + name + ": " + std::strerror(error)};
 }
 
-}  // namespace
-
-Result<int> PosixProcessRunner::RunAndWait(const std::vector<std::string>& argv,
-                                           std::string* output) {
+// Runs argv[0] from a middle process (RunMiddle) and waits for its end, or at
+// most `limit` when there is one.
+Result<LimitedWait> Run(const std::vector<std::string>& argv, std::string* output,
+                        std::optional<std::chrono::nanoseconds> limit) {
   if (argv.empty()) return Error{"no program to start"};
   auto path = FindProgram(argv[0]);
   if (!path) return path.error();
   Argv args(argv);
-  Pipe status, out;
-  if (auto opened = OpenPipe(status); !opened) return opened.error();
+  Pipe start, reports, out;
+  if (auto opened = OpenPipe(start); !opened) return opened.error();
+  if (auto opened = OpenPipe(reports); !opened) return opened.error();
   if (output != nullptr) {
     if (auto opened = OpenPipe(out); !opened) return opened.error();
   }
-  const pid_t pid = ::fork();
-  if (pid < 0) return StartFailure(argv[0], errno);
-  if (pid == 0) ExecChild(*path, args, status.write.Get(), out.write.Get());
-  status.write.Close();
+  const pid_t middle = ::fork();
+  if (middle < 0) return StartFailure(argv[0], errno);
+  if (middle == 0) {
+    RunMiddle(*path, args, {start.write.Get(), reports.write.Get(), out.write.Get()}, limit);
+  }
+  start.write.Close();
+  reports.write.Close();
   out.write.Close();
-  const int start_error = ReadStartError(status.read.Get());
+  const int start_error = ReadStartError(start.read.Get());
   if (output != nullptr) ReadAll(out.read.Get(), *output);
-  const int wait_status = WaitFor(pid);
+  Report report;
+  const bool reported = ReadRecord(reports.read.Get(), &report, sizeof report);
+  (void)WaitForEnd(middle);  // only reaped: it tells nothing of the program
   if (start_error != 0) return StartFailure(argv[0], start_error);
-  if (WIFEXITED(wait_status)) return WEXITSTATUS(wait_status);
+  if (!reported) return Error{"cannot learn how " + argv[0] + " ended"};
+  if (report.kind == Report::Kind::kStillRunning) {
+    return LimitedWait{LimitedWait::Outcome::kStillRunning, 0};
+  }
+  const int wait_status = report.wait_status;
+  if (WIFEXITED(wait_status)) {
+    return LimitedWait{LimitedWait::Outcome::kEnded, WEXITSTATUS(wait_status)};
+  }
   return Error{argv[0] + " ended by signal " + std::to_string(WTERMSIG(wait_status))};
+}
+
+}  // namespace
+
+Result<int> PosixProcessRunner::RunAndWait(const std::vector<std::string>& argv,
+                                           std::string* output) {
+  auto ended = Run(argv, output, std::nullopt);
+  if (!ended) return ended.error();
+  return ended->exit_status;
+}
+
+Result<LimitedWait> PosixProcessRunner::RunAndWaitAtMost(const std::vector<std::string>& argv,
+                                                         std::chrono::milliseconds limit) {
+  return Run(argv, nullptr, limit);
 }
 
 // The program is started from a short-lived middle process, so that it is
@@ -189,7 +314,7 @@ Status PosixProcessRunner::Start(const std::vector<std::string>& argv) {
     ::_exit(0);
   }
   status.write.Close();
-  WaitFor(pid);
+  (void)WaitForEnd(pid);
   const int start_error = ReadStartError(status.read.Get());
   if (start_error != 0) return StartFailure(argv[0], start_error);
   return {};

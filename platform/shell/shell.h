@@ -16,7 +16,8 @@ class Shell {
   virtual ~Shell() = default;
 
   // Opens a web address or a "mailto:" address with the user's default
-  // handler and succeeds only when the desktop reports success.
+  // handler and fails when the desktop reports that it cannot.  Returns
+  // within a few seconds at most: it never waits for the handler to end.
   [[nodiscard]] virtual Status OpenTarget(std::string_view target) = 0;
 
   // The command line of the default handler of a document type (a MIME type
@@ -28,7 +29,9 @@ class Shell {
   // Starts `command_line` (split by SplitCommandLine) as a program, with
   // `target` as one more argument when it is not empty, without any shell:
   // quotes, semicolons, backticks or dollars in the target reach the program
-  // untouched.  Succeeds once the program runs; does not wait for its end.
+  // untouched.  A target starting with "-", which the program would take as
+  // an option, is refused, as OpenTarget refuses it.  Succeeds once the
+  // program runs; does not wait for its end.
   [[nodiscard]] virtual Status StartProgram(std::string_view command_line,
                                             std::string_view target) = 0;
 };

@@ -50,6 +50,15 @@ Result<std::string> ReadSmallFile(const std::filesystem::path& path) {
   return text;
 }
 
+// A target that a program would read as an option.
+bool IsOptionLike(std::string_view target) {
+  return !target.empty() && target.front() == '-';
+}
+
+Error RefusedTarget(std::string_view target) {
+  return Error{"refused to open \"" + std::string(target) + "\""};
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> DesktopDataFolders() {
@@ -65,17 +74,21 @@ std::vector<std::filesystem::path> DesktopDataFolders() {
   return folders;
 }
 
-XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> data_folders)
-    : runner_(runner), data_folders_(std::move(data_folders)) {}
+XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> data_folders,
+                   std::chrono::milliseconds open_wait_limit)
+    : runner_(runner), data_folders_(std::move(data_folders)), open_wait_limit_(open_wait_limit) {}
 
 Status XdgShell::OpenTarget(std::string_view target) {
   if (target.empty()) return Error{"nothing to open"};
-  if (target.front() == '-') return Error{"refused to open \"" + std::string(target) + "\""};
-  auto status = runner_.RunAndWait({"xdg-open", std::string(target)}, nullptr);
-  if (!status) return status.error();
-  if (*status != 0) {
+  if (IsOptionLike(target)) return RefusedTarget(target);
+  // Waiting for the end would hold the window up for as long as a browser
+  // that xdg-open runs in the foreground stays open.
+  auto run = runner_.RunAndWaitAtMost({"xdg-open", std::string(target)}, open_wait_limit_);
+  if (!run) return run.error();
+  if (run->outcome == LimitedWait::Outcome::kStillRunning) return {};
+  if (run->exit_status != 0) {
     return Error{"xdg-open " + std::string(target) + " ended with status " +
-                 std::to_string(*status)};
+                 std::to_string(run->exit_status)};
   }
   return {};
 }
@@ -102,6 +115,7 @@ Result<std::string> XdgShell::DefaultHandlerCommand(std::string_view mime_type) 
 }
 
 Status XdgShell::StartProgram(std::string_view command_line, std::string_view target) {
+  if (IsOptionLike(target)) return RefusedTarget(target);
   auto arguments = SplitCommandLine(command_line);
   if (!arguments) return arguments.error();
   if (arguments->empty()) return Error{"command line names no program"};

@@ -2,14 +2,17 @@
 
 // XdgShell: the Shell of freedesktop.org desktops.
 //
-//   OpenTarget             runs `xdg-open TARGET` and succeeds on exit status 0;
-//                          a target that is empty or starts with "-" (which
-//                          xdg-open would read as an option) is refused.
+//   OpenTarget             runs `xdg-open TARGET` and succeeds on exit status 0,
+//                          or when it still runs after the open wait limit
+//                          (below); a target that is empty or starts with "-"
+//                          (which xdg-open would read as an option) is refused.
 //   DefaultHandlerCommand  runs `xdg-mime query default TYPE`, finds that
 //                          desktop entry under applications/ in the data
 //                          folders and takes its command (desktop_entry.h).
-//   StartProgram           splits the command line and starts it directly.
+//   StartProgram           splits the command line and starts it directly;
+//                          a target that starts with "-" is refused too.
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -23,10 +26,18 @@ namespace evap::platform {
 // (else the standard /usr/local/share and /usr/share).
 std::vector<std::filesystem::path> DesktopDataFolders();
 
+// How long OpenTarget waits for xdg-open.  Where xdg-open knows the desktop
+// it hands the target over and ends at once, and it ends quickly with a
+// non-zero status when it finds no handler; on a desktop it does not know it
+// runs the browser itself and ends only with it.  Still running after this
+// long, it has found a handler, and the target counts as opened.
+inline constexpr std::chrono::milliseconds kOpenWaitLimit{2000};
+
 class XdgShell final : public Shell {
  public:
   explicit XdgShell(ProcessRunner& runner,
-                    std::vector<std::filesystem::path> data_folders = DesktopDataFolders());
+                    std::vector<std::filesystem::path> data_folders = DesktopDataFolders(),
+                    std::chrono::milliseconds open_wait_limit = kOpenWaitLimit);
 
   Status OpenTarget(std::string_view target) override;
   Result<std::string> DefaultHandlerCommand(std::string_view mime_type) override;
@@ -35,6 +46,7 @@ class XdgShell final : public Shell {
  private:
   ProcessRunner& runner_;
   std::vector<std::filesystem::path> data_folders_;
+  std::chrono::milliseconds open_wait_limit_;
 };
 
 }  // namespace evap::platform

@@ -1,11 +1,15 @@
 // The real fork and exec path, with stub programs on PATH standing in for the
 // desktop's tools.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +39,7 @@ class StubbedDesktop : public ::testing::Test {
     ::setenv("EVAP_STUB_LOG", log_.c_str(), 1);
     ::unsetenv("EVAP_STUB_STATUS");
     ::unsetenv("EVAP_STUB_DEFAULT");
+    ::unsetenv("EVAP_STUB_HOLD_FD");
   }
   void TearDown() override { ::setenv("PATH", saved_path_.c_str(), 1); }
 
@@ -75,6 +80,48 @@ TEST_F(StubbedDesktop, OpenTargetFailsUnlessTheHandlerSucceeds) {
   const Status missing = shell.OpenTarget("http://a.example/");
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "cannot start xdg-open: not found on PATH");
+}
+
+// On a desktop that xdg-open does not know, it runs the browser itself and
+// ends only when the browser does; the opening must not wait for that.
+TEST_F(StubbedDesktop, OpenTargetDoesNotWaitForAHandlerThatKeepsRunning) {
+  // The stub runs until the write end of this pipe, kept here alone, closes.
+  int hold[2];
+  ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+  ASSERT_EQ(::fcntl(hold[0], F_SETFD, 0), 0);
+  ::setenv("EVAP_STUB_HOLD_FD", std::to_string(hold[0]).c_str(), 1);
+  ::setenv("EVAP_STUB_STATUS", "4", 1);  // how it ends at last does not count
+  XdgShell shell(runner_, {dir_}, std::chrono::milliseconds(20));
+  const Status opened = shell.OpenTarget("http://a.example/");
+  ::close(hold[0]);
+  errno = 0;
+  const pid_t child = ::waitpid(-1, nullptr, WNOHANG);
+  const int wait_error = errno;
+  ::close(hold[1]);
+
+  EXPECT_TRUE(opened.ok()) << opened.error().message;
+  EXPECT_EQ(child, -1) << "the still running xdg-open is no child left to wait for";
+  EXPECT_EQ(wait_error, ECHILD);
+}
+
+// A program started with SIGCHLD ignored (a setting that survives exec) has
+// its children reaped by the system, so waiting for one cannot see its exit
+// status; the runner must learn it all the same.
+TEST_F(StubbedDesktop, ExitStatusIsKnownWhenSigchldIsIgnored) {
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGCHLD, &ignore, &saved), 0);
+  XdgShell shell(runner_, {dir_});
+  ::setenv("EVAP_STUB_STATUS", "4", 1);
+  const Status failed = shell.OpenTarget("http://a.example/");
+  ::setenv("EVAP_STUB_STATUS", "0", 1);
+  const Status opened = shell.OpenTarget("http://b.example/");
+  ::sigaction(SIGCHLD, &saved, nullptr);
+
+  ASSERT_FALSE(failed.ok()) << "a failed opening is never taken for success";
+  EXPECT_EQ(failed.error().message, "xdg-open http://a.example/ ended with status 4");
+  EXPECT_TRUE(opened.ok()) << opened.error().message;
 }
 
 TEST_F(StubbedDesktop, DefaultHandlerCommandFromTheDesktopEntry) {
@@ -121,18 +168,29 @@ TEST_F(StubbedDesktop, StartProgramRunsWithoutAShell) {
     arguments.push_back(line);
   EXPECT_EQ(arguments, (std::vector<std::string>{"two words", "-x", target}));
 
-  const Status missing = shell.StartProgram("no-such-program", "x");
-  ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error().message, "cannot start no-such-program: not found on PATH");
-  EXPECT_FALSE(shell.StartProgram("", "x").ok());
-  EXPECT_FALSE(shell.StartProgram("\"open", "x").ok());
-  // A file that exists but cannot be run fails at exec, and says why.
   const fs::path plain = dir_ / "plain";
   std::ofstream(plain) << "not a program\n";
   ::chmod(plain.c_str(), 0700);
-  const Status broken = shell.StartProgram(plain.string(), "");
-  ASSERT_FALSE(broken.ok());
-  EXPECT_EQ(broken.error().message, "cannot start " + plain.string() + ": Exec format error");
+  struct Row {
+    std::string command_line;
+    std::string target;
+    std::string message;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"no-such-program", "x", "cannot start no-such-program: not found on PATH", "not on PATH"},
+      {"", "x", "command line names no program", "no program"},
+      {"\"open", "x", "command line: quote at 0 is never closed", "unclosed quote"},
+      {"xdg-open", "--help", "refused to open \"--help\"", "never an option to the program"},
+      {plain.string(), "", "cannot start " + plain.string() + ": Exec format error",
+       "a file that cannot be run fails at exec, and says why"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const Status refused = shell.StartProgram(row.command_line, row.target);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, row.message);
+  }
 }
 
 TEST(PosixProcessTest, ProgramPathAndCurrentDirectory) {

@@ -1,5 +1,6 @@
 #include "calc/to_number.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
@@ -80,14 +81,12 @@ constexpr int kExponentClamp = 5201;
 // `digits` holds the significant digits (no leading zeros).
 struct Decimal {
   bool negative = false;
-  bool has_digit = false;     // at least one mantissa digit was read
-  int count = 0;              // significant digits kept in `text`
-  bool sticky = false;        // a non-zero digit was cut after `count`
-  std::int64_t exponent = 0;  // power of ten of the last kept digit
-  std::uint64_t leading = 0;  // the first up to 19 significant digits
-  // The kept digits, with room for the sticky digit and the exponent that
-  // make the canonical number handed to the correctly rounded parser.
-  char text[kKeptDigits + 32];
+  bool has_digit = false;      // at least one mantissa digit was read
+  int count = 0;               // significant digits kept in `text`
+  bool sticky = false;         // a non-zero digit was cut after `count`
+  std::int64_t exponent = 0;   // power of ten of the last kept digit
+  std::uint64_t leading = 0;   // the first up to 19 significant digits
+  char text[kKeptDigits + 1];  // kept digits, plus room for the sticky one
 };
 
 // Reads mantissa digits up to a second point or any other byte.
@@ -139,31 +138,28 @@ const double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// digits × 10^exponent when both the digits and the power of ten are exact
-// doubles: then one multiplication or division rounds once, correctly.
-bool RoundExactly(std::uint64_t digits, std::int64_t exponent, double& out) {
-  if (digits > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
-  auto value = static_cast<double>(digits);
-  out = exponent < 0 ? value / kExactPowers[-exponent] : value * kExactPowers[exponent];
-  return true;
-}
-
 // The magnitude nearest to d, ties to even.
 double Magnitude(Decimal& d) {
-  double value = 0;
-  if (d.count <= 19 && !d.sticky && RoundExactly(d.leading, d.exponent, value)) return value;
-  // Exact path: the kept digits, a sticky digit and the exponent make a
-  // canonical ASCII number for the correctly rounded parser.
+  // Fast path: both the digits and the power of ten are exact doubles, so
+  // one multiplication or division rounds once, correctly.
+  if (d.count <= 19 && !d.sticky && d.leading <= (std::uint64_t{1} << 53) && d.exponent >= -22 &&
+      d.exponent <= 22) {
+    auto digits = static_cast<double>(d.leading);
+    return d.exponent < 0 ? digits / kExactPowers[-d.exponent] : digits * kExactPowers[d.exponent];
+  }
+  // Exact path: a canonical ASCII number for the correctly rounded parser.
   std::int64_t exponent = d.exponent;
   int count = d.count;
   if (d.sticky) {
     d.text[count++] = '1';
     --exponent;
   }
-  char* end = d.text + count;
+  char buffer[kKeptDigits + 32];
+  char* end = std::copy(d.text, d.text + count, buffer);
   *end++ = 'e';
-  end = std::to_chars(end, d.text + sizeof d.text, exponent).ptr;
-  auto [ptr, error] = std::from_chars(d.text, end, value);
+  end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
+  double value = 0;
+  auto [ptr, error] = std::from_chars(buffer, end, value);
   if (error == std::errc::result_out_of_range) {
     // Out of range: infinity above the largest double, zero below the smallest.
     return exponent + count > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -222,8 +218,8 @@ Plain ReadPlain(Reader in, double& out) {
     return Plain::kRead;
   }
   // Beyond 19 digits the sum above has wrapped; the general path reads it.
-  double magnitude = 0;
-  if (count > 19 || !RoundExactly(digits, -fraction, magnitude)) return Plain::kOther;
+  if (count > 19 || digits > (std::uint64_t{1} << 53) || fraction > 22) return Plain::kOther;
+  double magnitude = static_cast<double>(digits) / kExactPowers[fraction];
   out = negative ? -magnitude : magnitude;
   return Plain::kRead;
 }

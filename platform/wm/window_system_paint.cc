@@ -115,7 +115,7 @@ void WindowSystem::PresentChanges() {
     state.title_utf8 = GbkToUtf8(w.text);
     state.icon = w.icon;
     state.shape = w.shape;
-    screen_.PresentWindow(w.screen_id, state, compose_buffer_);
+    screen_.PresentWindow(w.screen_id, state, compose_buffer_, Region(compose_buffer_.Bounds()));
   }
 }
 

@@ -1,6 +1,6 @@
 // Composing and presenting the program's window (420 x 374 with 17 child
-// windows) on the headless screen, and repainting it in full, against the
-// cost of copying its pixels once.
+// windows) on the headless screen, repainting it in full, and a caret's
+// blink in one of its boxes, against the cost of copying its pixels once.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +45,7 @@ struct FormLikeWindow {
                              Rect::Sized(135, 226, 209, 24), Rect::Sized(48, 253, 272, 24)};
     for (const Rect& r : page_one)
       Add(page, r);
+    box = all[3];  // the first input box, at (49, 71) on the page
     windows.Show(Add(page, Rect::Sized(8, 30, 410, 250)), Visibility::kHidden);
     windows.Show(Add(page, Rect::Sized(8, 30, 394, 250)), Visibility::kHidden);
     Add(main, Rect::Sized(380, 20, 26, 13));
@@ -68,6 +69,7 @@ struct FormLikeWindow {
   HeadlessScreen screen;
   WindowSystem windows{screen};
   WindowId main;
+  WindowId box;
   std::vector<WindowId> all;  // the children
 };
 
@@ -102,6 +104,17 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint);
 
+// What a blinking caret costs the window system: its column of the box is
+// painted, composed and presented.
+void BM_CaretBlink(benchmark::State& state) {
+  FormLikeWindow form;
+  for (auto _ : state) {
+    form.windows.Invalidate(form.box, Rect::Sized(2, 4, 1, 16));
+    form.windows.ProcessPendingMessages();
+  }
+}
+BENCHMARK(BM_CaretBlink);
+
 }  // namespace
 }  // namespace evap::platform
 
@@ -112,6 +125,8 @@ int main(int argc, char** argv) {
   // Goal: under 1 ms each, i.e. a few dozen window copies.
   reporter.PrintRatio("BM_ComposeAndPresent", "BM_CopyWindowPixels", 40);
   reporter.PrintRatio("BM_FullRepaint", "BM_CopyWindowPixels", 40);
+  // Goal: a blink costs less than copying the window once.
+  reporter.PrintRatio("BM_CaretBlink", "BM_CopyWindowPixels", 1);
   benchmark::Shutdown();
   return 0;
 }

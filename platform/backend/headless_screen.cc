@@ -30,11 +30,20 @@ void HeadlessScreen::AdvanceClock(Ticks by) {
   changed_.notify_all();
 }
 
+// Like a desktop, the screen keeps what it showed and takes only the damaged
+// part of the new pixels, so that damage left out shows here as it would
+// there.
 void HeadlessScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                                   const Surface& pixels) {
+                                   const Surface& pixels, const Region& damage) {
   Shown& shown = windows_[id];
   shown.state = state;
-  shown.pixels = pixels;
+  if (shown.pixels.GetSize() != pixels.GetSize()) {
+    shown.pixels = pixels;
+    shown.damage = Region(pixels.Bounds());
+  } else {
+    shown.damage = damage.Intersect(pixels.Bounds());
+    Canvas(shown.pixels, {0, 0}, shown.damage).DrawSurface({0, 0}, pixels);
+  }
   shown.visible = true;
   shown.minimised = false;
   if (std::find(stacking_.begin(), stacking_.end(), id) == stacking_.end()) {
@@ -247,6 +256,11 @@ const Surface* HeadlessScreen::WindowPixels(ScreenWindowId id) const {
 Rect HeadlessScreen::WindowBounds(ScreenWindowId id) const {
   auto it = windows_.find(id);
   return it != windows_.end() && it->second.visible ? it->second.state.bounds : Rect{};
+}
+
+Region HeadlessScreen::LastDamage(ScreenWindowId id) const {
+  auto it = windows_.find(id);
+  return it != windows_.end() ? it->second.damage : Region();
 }
 
 const ScreenWindowState* HeadlessScreen::ShownState(ScreenWindowId id) const {

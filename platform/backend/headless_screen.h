@@ -38,8 +38,8 @@ class HeadlessScreen final : public Screen {
   // Screen
   Size ScreenSize() const override;
   Ticks Now() const override;
-  void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                     const Surface& pixels) override;
+  void PresentWindow(ScreenWindowId id, const ScreenWindowState& state, const Surface& pixels,
+                     const Region& damage) override;
   void MoveWindow(ScreenWindowId id, Point top_left) override;
   void HideWindow(ScreenWindowId id) override;
   void MinimiseWindow(ScreenWindowId id) override;
@@ -86,6 +86,10 @@ class HeadlessScreen final : public Screen {
   // Everything else the desktop was told with the last pixels; nullptr when
   // the window is not on show.
   const ScreenWindowState* ShownState(ScreenWindowId id) const;
+  // What the window's last present took from its pixels: its damage within
+  // the window, or everything for a first present or a new size; empty
+  // for a window never presented.
+  Region LastDamage(ScreenWindowId id) const;
   bool IsMinimised(ScreenWindowId id) const;
   // Shown windows, back to front.
   std::vector<ScreenWindowId> Stacking() const;
@@ -98,6 +102,7 @@ class HeadlessScreen final : public Screen {
   struct Shown {
     ScreenWindowState state;
     Surface pixels;
+    Region damage;  // what the last present took
     bool visible = false;
     bool minimised = false;
   };

@@ -46,9 +46,16 @@ class Screen {
 
   // Shows `id` (creating it on first use) with `pixels`, which are exactly
   // state.bounds in size, and brings it into the stacking order if it was not.
-  // A desktop sends on only the parts that differ from the last pixels shown.
+  // `damage` (window coordinates) holds every pixel that may differ from the
+  // pixels presented last; the screen takes nothing from `pixels` outside it.
+  // The first present of a window and one of another size take all of
+  // `pixels`, whatever `damage` says.  A desktop sends on only the parts
+  // inside `damage` that differ from the last pixels shown.
+  //
+  //     PresentWindow(id, state, pixels, Region(pixels.Bounds()))   all of it
+  //     PresentWindow(id, state, pixels, Region())                  state only
   virtual void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                             const Surface& pixels) = 0;
+                             const Surface& pixels, const Region& damage) = 0;
   // Puts the window's top-left corner at `top_left`.  The screen moves a
   // window only when told to here or by PresentWindow; where the desktop
   // moves it instead, the screen reports WindowMoved and keeps it there.

@@ -293,7 +293,7 @@ void WindowSystem::SetWindowState(WindowId top, WindowState state) {
   if (w == nullptr || !w->IsTopLevel() || w->state == state) return;
   const WindowState old = w->state;
   w->state = state;
-  w->needs_present = true;
+  MarkChanged(top);
   if (old == WindowState::kMaximised) SetWindowRect(top, w->restore_rect);
   if (state == WindowState::kMaximised) {
     w->restore_rect = w->rect;

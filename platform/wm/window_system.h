@@ -276,7 +276,13 @@ class WindowSystem {
   void Unlink(WindowId id);
   void FreeRetired();
   // window_system_paint.cc
+  // Something about the window other than its painting changed (geometry,
+  // stacking, showing, shape, state): its top-level window is presented
+  // again, composed in full.
   void MarkChanged(WindowId id);
+  // The window drew `area` (window coordinates) of its surface: that part, as
+  // far as it is seen, is composed and presented again.
+  void MarkPainted(WindowId id, const Region& area);
   void PaintWindow(WindowId id);
   void DrawNonClient(WindowId id, WindowRecord& w);
   WindowId NextWindowToPaint() const;
@@ -337,7 +343,6 @@ class WindowSystem {
   int handler_depth_ = 0;
   std::vector<std::unique_ptr<WindowRecord>> retired_;
   std::uint32_t next_screen_id_ = 1;
-  mutable Surface compose_buffer_;
 };
 
 }  // namespace evap::platform

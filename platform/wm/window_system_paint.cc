@@ -1,6 +1,7 @@
 // Painting: invalid areas, each window's own surface, the frame, and putting
 // composed top-level windows on the screen.
 #include <algorithm>
+#include <utility>
 
 #include "platform/gfx/canvas.h"
 #include "platform/text/gbk.h"
@@ -38,9 +39,23 @@ void WindowSystem::Resize(WindowRecord& w, const Rect& rect) {
   w.invalid = w.invalid.Subtract(Region(kept)).Union(old_invalid.Intersect(kept));
 }
 
+// Finding what such a change uncovers is left alone: the whole window is
+// composed again, which costs a few copies of it.
 void WindowSystem::MarkChanged(WindowId id) {
-  const WindowId top = tree_.TopLevelOf(id);
-  if (WindowRecord* w = Find(top)) w->needs_present = true;
+  WindowRecord* w = Find(tree_.TopLevelOf(id));
+  if (w == nullptr) return;
+  w->needs_present = true;
+  w->damage = Region(Rect::At({0, 0}, w->rect.GetSize()));
+}
+
+void WindowSystem::MarkPainted(WindowId id, const Region& area) {
+  WindowRecord* top = Find(tree_.TopLevelOf(id));
+  if (top == nullptr || area.IsEmpty()) return;
+  const PlaceInTopLevel place = PlaceOf(tree_, id);
+  const Region seen = area.Offset(place.origin).Intersect(place.seen);
+  if (seen.IsEmpty()) return;
+  top->needs_present = true;
+  top->damage = top->damage.Union(seen);
 }
 
 void WindowSystem::Invalidate(WindowId id) {
@@ -77,21 +92,23 @@ void WindowSystem::DrawNonClient(WindowId id, WindowRecord& w) {
 }
 
 // Steps: 1. the frame, if it changed; 2. the class background under the
-// invalid area; 3. the handler paints that area; 4. the top-level window
-// is composed again before the loop next waits.  Hidden windows keep their
+// invalid area; 3. the handler paints that area; 4. what was painted is
+// composed again before the loop next waits.  Hidden windows keep their
 // invalid area until they are shown.
 void WindowSystem::PaintWindow(WindowId id) {
   WindowRecord* w = Find(id);
   if (w == nullptr || !tree_.IsShown(id)) return;
-  MarkChanged(id);
+  const FrameLayout layout = w->Layout();
   if (w->frame_dirty) {
     w->frame_dirty = false;
     DrawNonClient(id, *w);
+    MarkPainted(id, Region(w->surface.Bounds()));
   }
-  const FrameLayout layout = w->Layout();
   const Region area = w->invalid.Intersect(Rect::At({0, 0}, layout.client.GetSize()));
   w->invalid = Region();
   if (area.IsEmpty()) return;
+  // Marked before the handler runs, which may destroy the window.
+  MarkPainted(id, area.Offset(layout.client.Origin()));
   Canvas canvas(w->surface, layout.client.Origin(), area);
   if (w->window_class->background) canvas.FillRegion(area, *w->window_class->background);
   Notify(id, [&](WindowHandler& h) { h.OnPaint(canvas); });
@@ -102,11 +119,13 @@ void WindowSystem::PresentChanges() {
     WindowRecord& w = tree_.Get(top);
     if (!w.needs_present || w.state == WindowState::kMinimised) continue;
     w.needs_present = false;
+    const Region damage = std::exchange(w.damage, Region());
     if (!tree_.IsShown(top) || w.rect.IsEmpty()) {
+      w.composed = Surface();  // shown again, it is composed in full
       screen_.HideWindow(w.screen_id);
       continue;
     }
-    ComposeTopLevel(tree_, top, compose_buffer_);
+    const Region composed = ComposeTopLevelArea(tree_, top, damage, w.composed);
     ScreenWindowState state;
     state.bounds = w.rect;
     state.always_on_top = w.frame.always_on_top;
@@ -115,7 +134,7 @@ void WindowSystem::PresentChanges() {
     state.title_utf8 = GbkToUtf8(w.text);
     state.icon = w.icon;
     state.shape = w.shape;
-    screen_.PresentWindow(w.screen_id, state, compose_buffer_);
+    screen_.PresentWindow(w.screen_id, state, w.composed, composed);
   }
 }
 

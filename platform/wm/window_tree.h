@@ -47,6 +47,10 @@ struct WindowRecord {
   // Top-level windows only.
   ScreenWindowId screen_id = ScreenWindowId::kNone;
   bool needs_present = false;
+  // Window coordinates: what may differ between `composed` and the window
+  // as it is now.
+  Region damage;
+  Surface composed;  // the pixels last presented; empty while not on show
   WindowState state = WindowState::kNormal;
   Rect restore_rect;  // where a maximised window goes back to
 

@@ -66,24 +66,33 @@ void DesktopWindow::ApplyState(const ScreenWindowState& state) {
   if (new_icon) ApplyIcon();
 }
 
-// Only the rows that changed are copied into the window surface and sent.
-void DesktopWindow::PutPixels(const Surface& pixels) {
+// Only the rows that changed inside the damage are copied into the window
+// surface and sent.  Pixels that did not reach the window surface leave no
+// copy behind: the next present takes all of its pixels.
+void DesktopWindow::PutPixels(const Surface& pixels, const Region& damage) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (surface == nullptr) return;
+  if (surface == nullptr) {
+    on_screen_ = Surface();
+    return;
+  }
   if (on_screen_.GetSize() != Size{surface->w, surface->h}) on_screen_ = Surface();
-  const std::vector<Rect> changed = ChangedRectangles(on_screen_, pixels);
+  const std::vector<Rect> changed = TakeChanges(on_screen_, pixels, damage);
   std::vector<SDL_Rect> rects;
   for (const Rect& rect : changed) {
-    if (CopyPixels(pixels, rect, *surface)) rects.push_back(ToSdl(rect));
+    if (CopyPixels(pixels, rect, *surface)) {
+      rects.push_back(ToSdl(rect));
+    } else {
+      on_screen_ = Surface();
+    }
   }
-  on_screen_ = pixels;
   if (!shown_ || rects.empty()) return;
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
 }
 
-void DesktopWindow::Present(const ScreenWindowState& state, const Surface& pixels) {
+void DesktopWindow::Present(const ScreenWindowState& state, const Surface& pixels,
+                            const Region& damage) {
   ApplyState(state);
-  PutPixels(pixels);
+  PutPixels(pixels, damage);
   if (minimised_) {
     minimised_ = false;
     SDL_RestoreWindow(window_.get());

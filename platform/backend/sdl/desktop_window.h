@@ -3,7 +3,8 @@
 // DesktopWindow: one borderless SDL window showing one of our top-level
 // windows, frame and title bar included, where the window system put it or,
 // once the desktop moved it, where the desktop put it.  It keeps the pixels
-// it last showed and sends the desktop only the rows that changed.
+// it last showed and sends the desktop only the rows that changed inside
+// the damage it is given.
 
 #include <cstdint>
 
@@ -22,11 +23,12 @@ class DesktopWindow {
   bool TakesActivation() const { return state_.takes_activation; }
   bool IsShown() const { return shown_; }
 
-  // Brings the place, size, title and icon up to `state`, puts the changed
-  // parts of `pixels` on the screen and shows the window.  The window moves
+  // Brings the place, size, title and icon up to `state`, puts the parts of
+  // `pixels` inside `damage` that changed on the screen and shows the
+  // window; a new size takes all of `pixels`.  The window moves
   // only when `state` puts it somewhere else than the last place given here,
   // to Move or taken by TakeDesktopPlace.
-  void Present(const ScreenWindowState& state, const Surface& pixels);
+  void Present(const ScreenWindowState& state, const Surface& pixels, const Region& damage);
   void Move(Point top_left);
   // SDL reports the window's top-left corner at `top_left`.  Answers true
   // when that is not the place we gave it (the desktop moved it), and keeps
@@ -48,7 +50,7 @@ class DesktopWindow {
   explicit DesktopWindow(SdlWindowHandle window, const ScreenWindowState& state);
   void ApplyState(const ScreenWindowState& state);
   void ApplyIcon();
-  void PutPixels(const Surface& pixels);
+  void PutPixels(const Surface& pixels, const Region& damage);
 
   SdlWindowHandle window_;
   ScreenWindowState state_;

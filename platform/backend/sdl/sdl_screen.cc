@@ -124,7 +124,7 @@ ScreenWindowId SdlScreen::IdOfSdlWindow(std::uint32_t sdl_id) const {
 }
 
 void SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                              const Surface& pixels) {
+                              const Surface& pixels, const Region& damage) {
   DesktopWindow* window = Find(id);
   if (window == nullptr) {
     Result<DesktopWindow> made = DesktopWindow::Create(state);
@@ -135,7 +135,7 @@ void SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
     window = &windows_.emplace(id, std::move(*made)).first->second;
     if (raise_pending_.erase(id) != 0) window->Raise();
   }
-  window->Present(state, pixels);
+  window->Present(state, pixels, damage);
 }
 
 void SdlScreen::MoveWindow(ScreenWindowId id, Point top_left) {

@@ -22,10 +22,10 @@ ScreenWindowState At(Rect bounds, bool on_top = false) {
 TEST(HeadlessScreenTest, ShowsWindowsInStackingOrderThroughTheirShapes) {
   HeadlessScreen screen({100, 80});
   screen.PresentWindow(ScreenWindowId{1}, At(Rect::Sized(10, 10, 30, 30), true),
-                       Surface({30, 30}, kRed));
+                       Surface({30, 30}, kRed), Region());
   ScreenWindowState shaped = At(Rect::Sized(20, 20, 30, 30));
   shaped.shape = Region(Rect::Sized(0, 0, 30, 30)).Subtract(Region(Rect::Sized(25, 25, 5, 5)));
-  screen.PresentWindow(ScreenWindowId{2}, shaped, Surface({30, 30}, kGreen));
+  screen.PresentWindow(ScreenWindowId{2}, shaped, Surface({30, 30}, kGreen), Region());
   EXPECT_EQ(screen.PixelAt({25, 25}), kRed) << "the on-top window stays in front";
   EXPECT_EQ(screen.PixelAt({42, 42}), kGreen);
   EXPECT_EQ(screen.PixelAt({47, 47}), kDesktopColour) << "outside the shape";
@@ -40,6 +40,26 @@ TEST(HeadlessScreenTest, ShowsWindowsInStackingOrderThroughTheirShapes) {
   EXPECT_EQ(screen.Stacking(), (std::vector<ScreenWindowId>{ScreenWindowId{1}}));
   screen.DestroyWindow(ScreenWindowId{1});
   EXPECT_TRUE(screen.Stacking().empty());
+}
+
+// As a desktop does, the screen keeps what it showed and takes only the
+// damaged part of later pixels of the same size.
+TEST(HeadlessScreenTest, APresentTakesOnlyItsDamageUnlessTheSizeIsNew) {
+  HeadlessScreen screen({100, 80});
+  const ScreenWindowId id{1};
+  screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kRed), Region());
+  EXPECT_EQ(screen.LastDamage(id), Region(Rect::Sized(0, 0, 20, 10))) << "the first takes all";
+  EXPECT_EQ(screen.PixelAt({15, 5}), kRed);
+
+  const Region damage(Rect::Sized(0, 0, 10, 10));
+  screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kGreen), damage);
+  EXPECT_EQ(screen.LastDamage(id), damage);
+  EXPECT_EQ(screen.PixelAt({5, 5}), kGreen);
+  EXPECT_EQ(screen.PixelAt({15, 5}), kRed) << "outside the damage";
+
+  screen.PresentWindow(id, At(Rect::Sized(0, 0, 30, 10)), Surface({30, 10}, kGreen), damage);
+  EXPECT_EQ(screen.LastDamage(id), Region(Rect::Sized(0, 0, 30, 10))) << "a new size takes all";
+  EXPECT_EQ(screen.PixelAt({15, 5}), kGreen);
 }
 
 TEST(HeadlessScreenTest, InjectedInputMovesThePointerFirstAndCarriesTheClock) {

@@ -438,6 +438,12 @@ TEST(EditControlTest, CaretBlinksWhileFocused) {
   desk.screen.AdvanceClock(Ticks(530));
   desk.Run();
   EXPECT_NE(desk.screen.PixelAt(caret), black);
+  // The top-level window is frameless and lies at (100, 100).
+  const ScreenWindowId shown = desk.screen.Stacking().back();
+  const Rect box_client = Rect::At(desk.At(0, 0) - Point{100, 100}, {76, 20});
+  EXPECT_EQ(desk.screen.LastDamage(shown), Region(box_client))
+      << "a blink presents the box's client area alone";
+  EXPECT_TRUE(*desk.screen.WindowPixels(shown) == desk.windows.Snapshot(desk.top));
   desk.screen.AdvanceClock(Ticks(530));
   desk.Run();
   EXPECT_EQ(desk.screen.PixelAt(caret), black);

@@ -145,7 +145,12 @@ void EditControl::RestartBlink() {
   if (!Focused()) return;
   caret_on_ = true;
   if (blink_ != TimerId::kNone) System().KillTimer(Self(), blink_);
-  blink_ = System().SetTimer(Self(), System().Values().caret_blink_time, TimerKind::kSystem);
+  const SystemValues& values = System().Values();
+  // An even number of changes, so that the caret rests shown.
+  const auto pairs = (values.caret_blink_timeout + 2 * values.caret_blink_time - Ticks(1)) /
+                     (2 * values.caret_blink_time);
+  blinks_left_ = static_cast<int>(2 * pairs);
+  blink_ = System().SetTimer(Self(), values.caret_blink_time, TimerKind::kSystem);
 }
 
 int EditControl::TextLeft() const {

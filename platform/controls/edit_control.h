@@ -136,6 +136,7 @@ class EditControl final : public WindowHandler {
   bool caret_on_ = false;
   bool dragging_ = false;
   TimerId blink_ = TimerId::kNone;
+  int blinks_left_ = 0;  // changes of the caret before it rests, shown
 };
 
 }  // namespace evap::platform

@@ -127,6 +127,10 @@ void EditControl::OnFocusLost(WindowId) {
 void EditControl::OnTimer(TimerId timer) {
   if (timer != blink_) return;
   caret_on_ = !caret_on_;
+  if (--blinks_left_ <= 0 && caret_on_) {
+    System().KillTimer(Self(), blink_);
+    blink_ = TimerId::kNone;
+  }
   System().Invalidate(Self());
 }
 

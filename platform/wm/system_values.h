@@ -24,6 +24,10 @@ struct SystemValues {
   Size double_click_area{4, 4};
   // A text caret shows and hides in turn for this long.
   Ticks caret_blink_time{530};
+  // After this long without the user doing anything in its box the caret
+  // stops blinking and stays shown, so that a program left alone uses no
+  // processor time; typing, moving the caret or a new focus start it again.
+  Ticks caret_blink_timeout{5000};
 };
 
 }  // namespace evap::platform

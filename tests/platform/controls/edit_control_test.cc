@@ -452,6 +452,44 @@ TEST(EditControlTest, CaretBlinksWhileFocused) {
   EXPECT_NE(desk.screen.PixelAt(caret), black) << "no caret without the focus";
 }
 
+// Left alone for the blink timeout the caret rests, shown, and the window
+// is no longer presented; typing sets it blinking again.
+TEST(EditControlTest, CaretRestsShownAfterTheBlinkTimeout) {
+  EditDesk desk;
+  desk.Add({});
+  const Point caret = desk.At(2, 10);
+  const Colour black = Colour::Rgb(0, 0, 0);
+  const Ticks blink = desk.windows.Values().caret_blink_time;
+  const Ticks timeout = desk.windows.Values().caret_blink_timeout;
+  bool shown = true;
+  int changes = 0;
+  for (;;) {
+    desk.screen.AdvanceClock(blink);
+    desk.Run();
+    const bool now = desk.screen.PixelAt(caret) == black;
+    if (now == shown) break;  // no change: it rests
+    shown = now;
+    ASSERT_LT(++changes, 100) << "the caret never rests";
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_GE(changes * blink, timeout);
+  EXPECT_LT(changes * blink, timeout + 2 * blink);
+  const int presents = desk.screen.PresentCount();
+  for (int i = 0; i < 10; ++i) {
+    desk.screen.AdvanceClock(blink);
+    desk.Run();
+  }
+  EXPECT_EQ(desk.screen.PixelAt(caret), black);
+  EXPECT_EQ(desk.screen.PresentCount(), presents) << "nothing is drawn while it rests";
+
+  desk.screen.TypeText("7");
+  desk.Run();
+  const int typed = desk.screen.PresentCount();
+  desk.screen.AdvanceClock(blink);
+  desk.Run();
+  EXPECT_GT(desk.screen.PresentCount(), typed) << "blinking again after typing";
+}
+
 // The caret inverts the pixels under it: over the background, a glyph or
 // the selection it stays in sight.
 TEST(EditControlTest, CaretInvertsWhatIsUnderIt) {

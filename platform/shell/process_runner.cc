@@ -121,12 +121,17 @@ void SetChildSignal(int how) {
   ::sigprocmask(how, &child_signal, nullptr);
 }
 
+// In a child: tells the parent, through the pipe end `fd`, the errno of a
+// start that failed (ReadStartError reads it).
+void ReportStartError(int fd, int error) {
+  [[maybe_unused]] const auto ignored = ::write(fd, &error, sizeof error);
+}
+
 [[noreturn]] void ExecChild(const std::string& path, Argv& argv, int status_fd, int output_fd) {
   SetChildSignal(SIG_UNBLOCK);
   if (output_fd >= 0) ::dup2(output_fd, STDOUT_FILENO);
   ::execv(path.c_str(), argv.pointers.data());
-  const int error = errno;
-  [[maybe_unused]] const auto ignored = ::write(status_fd, &error, sizeof error);
+  ReportStartError(status_fd, errno);
   ::_exit(127);
 }
 
@@ -220,8 +225,7 @@ std::optional<Report> AwaitProgram(pid_t program, std::optional<std::chrono::nan
   const pid_t program = ::fork();
   if (program == 0) ExecChild(path, argv, fds.start, fds.output);
   if (program < 0) {
-    const int error = errno;
-    [[maybe_unused]] const auto ignored = ::write(fds.start, &error, sizeof error);
+    ReportStartError(fds.start, errno);
     ::_exit(1);
   }
   ::close(fds.start);
@@ -307,10 +311,7 @@ Status PosixProcessRunner::Start(const std::vector<std::string>& argv) {
       ::setsid();
       ExecChild(*path, args, status.write.Get(), -1);
     }
-    if (grandchild < 0) {
-      const int error = errno;
-      [[maybe_unused]] const auto ignored = ::write(status.write.Get(), &error, sizeof error);
-    }
+    if (grandchild < 0) ReportStartError(status.write.Get(), errno);
     ::_exit(0);
   }
   status.write.Close();

@@ -121,6 +121,31 @@ void WindowSystem::Destroy(WindowId id) {
   if (parent) MarkChanged(parent);
 }
 
+void WindowSystem::TakePlace(WindowId replacement, WindowId old) {
+  const WindowRecord* o = Find(old);
+  const WindowRecord* r = Find(replacement);
+  if (o == nullptr || r == nullptr || o->IsTopLevel() || r->IsTopLevel() || o->being_destroyed ||
+      r->being_destroyed || tree_.Contains(old, replacement) || tree_.Contains(replacement, old)) {
+    return;
+  }
+  const bool had_focus = focus_ == old;
+  const Rect rect = o->rect;
+  const bool visible = o->style.visible;
+  const bool disabled = o->style.disabled;
+  // The new window first takes the old one's place among the siblings, so
+  // that it lies exactly there once the old one is gone.
+  SetParent(replacement, o->parent);
+  PlaceBelow(replacement, old);
+  SetWindowRect(replacement, rect);
+  Enable(replacement, disabled ? Enablement::kDisabled : Enablement::kEnabled);
+  Show(replacement, visible ? Visibility::kShown : Visibility::kHidden);
+  // Back to front: each child lands in front of the ones moved before it.
+  for (const WindowId child : Children(old))
+    SetParent(child, replacement);
+  Destroy(old);
+  if (had_focus && Exists(replacement)) (void)SetFocus(replacement);
+}
+
 // A window whose notice is running when a handler destroys one of its
 // parents is unlinked by that inner destruction without a second notice.
 // Its record waits in retired_ until the handler returns.

@@ -90,6 +90,20 @@ class WindowSystem {
   // any window, this one's parents included; windows already gone are
   // passed over.
   void Destroy(WindowId id);
+  // Puts the child window `replacement` in the place of the child window
+  // `old`, then destroys `old` (with its notices, as Destroy does):
+  // `replacement` moves under old's parent, directly where `old` lies among
+  // its siblings, takes its rectangle, visibility and enabled state, and
+  // old's children move under it in their stacking order.  When the focus
+  // was on `old` it goes to `replacement`.  A control built anew with other
+  // settings takes its old control's place this way:
+  //
+  //     WindowId fresh = *EditControl::Create(windows, params, options);
+  //     windows.TakePlace(fresh, old_box);   // old_box is gone now
+  //
+  // Nothing happens for top-level windows, for a window that does not exist
+  // or is being destroyed, or when one of the two contains the other.
+  void TakePlace(WindowId replacement, WindowId old);
   bool Exists(WindowId id) const;
   // The window's handler, for the code that made the window and knows its
   // type; null when there is no such window or it has no handler.

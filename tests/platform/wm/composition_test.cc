@@ -167,3 +167,48 @@ TEST(CompositionTest, DemoWindowMatchesGolden) {
 
 }  // namespace
 }  // namespace evap::platform
+
+namespace evap::platform {
+namespace {
+
+TEST(CompositionTest, ReplacementTakesTheOldWindowsPlace) {
+  Desk desk;
+  const WindowId top = desk.Add("top", {}, Rect::Sized(0, 0, 100, 100), kWhite);
+  const WindowId back = desk.Add("back", top, Rect::Sized(0, 0, 50, 50), kGrey);
+  const WindowId old = desk.Add("old", top, Rect::Sized(10, 10, 40, 30), kGrey);
+  const WindowId front = desk.Add("front", top, Rect::Sized(60, 0, 20, 20), kGrey);
+  const WindowId inner_a = desk.Add("a", old, Rect::Sized(0, 0, 5, 5), kGrey);
+  const WindowId inner_b = desk.Add("b", old, Rect::Sized(5, 0, 5, 5), kGrey);
+  desk.windows.Enable(old, Enablement::kDisabled);
+  desk.windows.Show(old, Visibility::kHidden);
+  // Made elsewhere, visible and enabled, at another place.
+  const WindowId fresh = desk.Add("fresh", front, Rect::Sized(1, 1, 3, 3), kWhite);
+  desk.Run();
+  desk.TakeLog();
+
+  desk.windows.TakePlace(fresh, old);
+  EXPECT_FALSE(desk.windows.Exists(old));
+  EXPECT_EQ(desk.windows.Children(top), (std::vector<WindowId>{back, fresh, front}));
+  EXPECT_EQ(desk.windows.WindowRect(fresh), Rect::Sized(10, 10, 40, 30));
+  EXPECT_FALSE(desk.windows.IsVisible(fresh));
+  EXPECT_FALSE(desk.windows.IsEnabled(fresh));
+  EXPECT_EQ(desk.windows.Children(fresh), (std::vector<WindowId>{inner_a, inner_b}));
+  EXPECT_EQ(desk.TakeLog(), (Log{"fresh disabled", "old destroyed"}))
+      << "the children moved and live on";
+
+  desk.windows.TakePlace(top, front);
+  EXPECT_TRUE(desk.windows.Exists(front)) << "top-level windows keep their places";
+}
+
+TEST(CompositionTest, ReplacementTakesTheFocus) {
+  Desk desk;
+  const WindowId top = desk.Add("top", {}, Rect::Sized(0, 0, 100, 100), kWhite);
+  const WindowId old = desk.Add("old", top, Rect::Sized(10, 10, 40, 30), kGrey);
+  const WindowId fresh = desk.Add("fresh", top, Rect::Sized(0, 0, 3, 3), kWhite);
+  ASSERT_TRUE(desk.windows.SetFocus(old));
+  desk.windows.TakePlace(fresh, old);
+  EXPECT_EQ(desk.windows.Focus(), fresh);
+}
+
+}  // namespace
+}  // namespace evap::platform

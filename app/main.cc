@@ -9,6 +9,8 @@
 #include "app/runtime.h"
 #include "platform/backend/open_screen.h"
 #include "platform/shell/process.h"
+#include "platform/shell/process_runner.h"
+#include "platform/shell/xdg_shell.h"
 #include "platform/wm/window_system.h"
 #include "ui/kinds/component_libraries.h"
 
@@ -22,8 +24,12 @@ int main() {
   platform::WindowSystem windows(**screen);
   platform::PosixProcess process;
   app::MessageBoxErrorBox error_box(windows);
-  const std::unique_ptr<ui::ComponentLibrary> core = ui::MakeCoreComponentLibrary();
-  const std::unique_ptr<ui::ComponentLibrary> extended = ui::MakeExtendedInterfaceLibrary();
+  platform::PosixProcessRunner runner;
+  platform::XdgShell shell(runner);
+  const ui::KindServices services{
+      .shell = &shell, .application_icon = nullptr, .hand_pointer = nullptr};
+  const std::unique_ptr<ui::ComponentLibrary> core = ui::MakeCoreComponentLibrary(services);
+  const std::unique_ptr<ui::ComponentLibrary> extended = ui::MakeExtendedInterfaceLibrary(services);
   const std::vector<ui::ComponentLibrary*> libraries = {core.get(), extended.get()};
   app::Runtime runtime(app::MakeProgramDescriptor(libraries),
                        {.windows = windows, .process = process, .error_box = error_box});

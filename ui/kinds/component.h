@@ -39,6 +39,7 @@
 
 #include "platform/gfx/geometry.h"
 #include "platform/wm/window_id.h"
+#include "ui/kinds/kind_services.h"
 #include "ui/kinds/notifications.h"
 #include "ui/kinds/property_value.h"
 #include "ui/kinds/unit_directory.h"
@@ -70,6 +71,10 @@ struct CreateParams {
   // For RaiseEvent, ComponentDestroyed and ShowCurrentPage; outlives every
   // component.
   Notifications& notifications;
+  // The shell, the application icon and the hand pointer; set by the
+  // component library that creates the component, never null then, and
+  // outliving every component.
+  const KindServices* services = nullptr;
 };
 
 // How a top-level window starts when the program's mode asks for it.

@@ -2,15 +2,15 @@
 
 namespace evap::ui {
 
-std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary() {
+std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services) {
   // window 0x00010001, EditBox 0x00010005, Label 0x0001000A,
   // HyperLinker 0x0001001D and PicBtn 0x0001002D join here as they are written.
-  return std::make_unique<KindLibrary>("CoreComponents", std::vector<KindEntry>{});
+  return std::make_unique<KindLibrary>("CoreComponents", std::vector<KindEntry>{}, services);
 }
 
-std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary() {
+std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {
   // PageControl 0x00020002 joins here.
-  return std::make_unique<KindLibrary>("ExtendedInterface", std::vector<KindEntry>{});
+  return std::make_unique<KindLibrary>("ExtendedInterface", std::vector<KindEntry>{}, services);
 }
 
 }  // namespace evap::ui

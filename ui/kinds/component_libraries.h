@@ -13,20 +13,25 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/kinds/kind_services.h"
 #include "ui/kinds/kind_table.h"
 
 namespace evap::ui {
 
-// A library that is a fixed list of kinds.
+// A library that is a fixed list of kinds.  Every create gets the library's
+// services (CreateParams::services).
 class KindLibrary final : public ComponentLibrary {
  public:
-  KindLibrary(std::string name, std::vector<KindEntry> kinds)
-      : name_(std::move(name)), kinds_(std::move(kinds)) {}
+  KindLibrary(std::string name, std::vector<KindEntry> kinds, KindServices services)
+      : name_(std::move(name)), kinds_(std::move(kinds)), services_(std::move(services)) {}
 
   std::string_view Name() const override { return name_; }
   std::span<const KindEntry> Kinds() const override { return kinds_; }
   std::unique_ptr<Component> Create(const KindEntry& kind, const CreateParams& params) override {
-    return kind.create != nullptr ? kind.create(params) : nullptr;
+    if (kind.create == nullptr) return nullptr;
+    CreateParams with_services = params;
+    with_services.services = &services_;
+    return kind.create(with_services);
   }
   void Attach(Notifications& notifications) override { notifications_ = &notifications; }
   void ProgramEnds() override { notifications_ = nullptr; }
@@ -37,10 +42,12 @@ class KindLibrary final : public ComponentLibrary {
  private:
   std::string name_;
   std::vector<KindEntry> kinds_;
+  KindServices services_;
   Notifications* notifications_ = nullptr;
 };
 
-std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary();
-std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary();
+// `services` are copied; what they point to must outlive the library.
+std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services);
+std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services);
 
 }  // namespace evap::ui

@@ -17,7 +17,7 @@ bool IsMenuItem(std::uint32_t unit_id) {
 
 void Runtime::LoadWindow(std::uint32_t window_id) {
   Busy busy(*this);
-  // Step 1.
+  // Step 1: the window must be in the form and the runtime not yet cleaned up.
   const ui::WindowTemplate* stored =
       templates_ && !cleanup_done_ ? templates_->FindWindow(window_id) : nullptr;
   if (stored == nullptr) {
@@ -33,28 +33,36 @@ void Runtime::LoadWindow(std::uint32_t window_id) {
     BringForward(window.LiveControl(0));
     return;
   }
-  // Step 3.
+  // Step 3: what is waiting is handled first, then events are held back
+  // while the window is built.
   windows_.ProcessPendingMessages();
   ++suppression_;
   // Step 4: this runtime builds no menus; menu records get no control.
-  // Step 5.
+  // Step 5: the window, then its components from the last record to the first.
   if (!CreateControls(window)) {
     FailLoad(window);
     return;
   }
-  PlaceUnderParents(window);  // Step 6
-  StackControls(window);      // Step 7
+  // Step 6: each component under its parent; later tab pages start hidden.
+  PlaceUnderParents(window);
+  // Step 7: earlier records lie above later ones.
+  StackControls(window);
   // Step 8: the units keep their kind's pointer.  The only pointer data the
   // form defines is the default one (a 4-byte 0); other data is kept in the
   // record and answered by property 7.
-  SendResolveNotices(window);  // Step 9
-  ShowComponents(window);      // Step 10
+  // Step 9: the components resolve their references to each other.
+  SendResolveNotices(window);
+  // Step 10: the components of the page on show appear.
+  ShowComponents(window);
   // Step 11: no accelerators to install.
   windows_.ProcessPendingMessages();
   --suppression_;
-  RaiseLoadEvents(window_id);  // Step 12
-  ShowWindow(window_id);       // Step 13
-  CompleteLoad(window_id);     // Step 14
+  // Step 12: the window's own load events.
+  RaiseLoadEvents(window_id);
+  // Step 13: the window appears, placed by its start state, and is activated.
+  ShowWindow(window_id);
+  // Step 14: the components learn that loading is complete.
+  CompleteLoad(window_id);
 }
 
 void Runtime::BringForward(platform::WindowId top) {

@@ -54,7 +54,7 @@ void Runtime::StackControls(LoadedWindow& window) {
   }
 }
 
-// Step 9.
+// Step 9: the components resolve their references, the window last.
 void Runtime::SendResolveNotices(LoadedWindow& window) {
   for (std::size_t i = window.Records().size(); i-- > 0;) {
     if (ui::Component* component = window.LiveComponent(i)) component->OnResolveReferences(window);
@@ -62,7 +62,8 @@ void Runtime::SendResolveNotices(LoadedWindow& window) {
   if (ui::Component* component = window.LiveComponent(0)) component->OnAllComponentsCreated(window);
 }
 
-// Step 10.
+// Step 10: the components with their visible flag on and not on a later
+// page are shown.
 void Runtime::ShowComponents(LoadedWindow& window) {
   for (std::size_t i = 1; i < window.Records().size(); ++i) {
     const platform::WindowId control = window.LiveControl(i);
@@ -84,7 +85,7 @@ void Runtime::RaiseLoadEvents(std::uint32_t window_id) {
   }
 }
 
-// Step 13.
+// Step 13: the window appears and is activated.
 void Runtime::ShowWindow(std::uint32_t window_id) {
   LoadedWindow* window = LiveWindow(window_id);
   if (window == nullptr || !window->Records()[0].unit.Visible()) return;
@@ -131,7 +132,8 @@ void Runtime::RaiseFocusEvent(std::uint32_t window_id) {
   }
 }
 
-// Step 14.
+// Step 14: every component hears that loading is complete; a focus that one
+// of them moved meanwhile goes back where showing the window put it.
 void Runtime::CompleteLoad(std::uint32_t window_id) {
   LoadedWindow* window = LiveWindow(window_id);
   if (window == nullptr) return;

@@ -11,18 +11,18 @@ namespace evap::app {
 
 void Runtime::InitializeRuntime() {
   // Step 1: the value heap is the runtime's own, ready since construction.
-  // Step 2.
+  // Step 2: the program's mode decides how windows are shown.
   mode_ = program_.mode;
   // Step 3: no object-linking services exist on this platform; nothing to
   // initialise.
-  // Step 4.
+  // Step 4: the program's folder becomes the current directory.
   LocateProgram();
-  // Step 5.
+  // Step 5: the hidden message window, so other threads can ask for the exit.
   StartMessageWindow();
   ui_thread_ = std::this_thread::get_id();
-  // Step 6.
+  // Step 6: the constant pool's texts are never freed by the heap.
   heap_.AddUnownedRange(program_.constant_pool);
-  // Step 7.
+  // Step 7: every component library gets the notification entry.
   for (ui::ComponentLibrary* library : program_.component_libraries)
     library->Attach(*this);
   libraries_attached_ = true;
@@ -56,9 +56,9 @@ void Runtime::StartMessageWindow() {
 }
 
 void Runtime::RunMessageLoop() {
-  // Step 1.
+  // Step 1: note that the loop has been entered.
   loop_entered_ = true;
-  // Step 2.
+  // Step 2: a loop without any window to serve ends at once.
   if (AnyLiveWindow()) {
     // Step 3: the window system fetches, offers each key for pre-translation
     // to the target and its parents, dispatches, and runs the idle phase.

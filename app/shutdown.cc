@@ -16,7 +16,7 @@ void Runtime::ReportRuntimeError(std::string_view message_gbk, int code) {
   ++suppression_;
   // Steps 2 and 3.
   error_box_.Show(kErrorCaption, RuntimeErrorText(message_gbk, code));
-  // Step 4.
+  // Step 4: the end routine does not run after a fatal error.
   end_routine_ = nullptr;
   ExitProgram(-1);
 }
@@ -36,7 +36,7 @@ int Runtime::ApplicationExit() {
 }
 
 Runtime::ShutdownPath Runtime::Shutdown(int code) {
-  // Step 1.
+  // Step 1: no event is raised from here on.
   ++suppression_;
   // Step 2: another thread hands the exit to the user-interface thread and
   // waits; if that did not happen, it ends the process itself.
@@ -47,7 +47,7 @@ Runtime::ShutdownPath Runtime::Shutdown(int code) {
     if (!cleanup_done_ && !ended_.exchange(true)) process_.Exit(code);
     return ShutdownPath::kHandedOver;
   }
-  // Step 3.
+  // Step 3: the clean-up runs once, on the user-interface thread.
   if (!cleanup_done_.exchange(true)) CleanUp();
   return ShutdownPath::kOnThisThread;
 }

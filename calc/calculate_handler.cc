@@ -41,10 +41,10 @@ void OnCalculateClick(app::RuntimeServices& runtime) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     numbers[i] = ReadNumber(runtime, boxes[i]);
 
-  // Step 3.
+  // Step 3: the index, summed in double-extended precision.
   const double index = ComputeIndex(numbers[0], numbers[1], numbers[2], numbers[3]);
 
-  // Step 4.
+  // Step 4: the index as the result box shows it, written and released.
   const TaggedValue argument = TaggedValue::Number(index);
   const TaggedValue text = runtime.CallLibraryCommand(app::ToTextCommand, {&argument, 1});
   WriteResult(runtime, text.AsText());

@@ -4,3 +4,6 @@ evap_fuzzer(bmp SOURCES bmp_fuzz.cc LIBS platform_gfx)
 evap_fuzzer(text_layout SOURCES text_layout_fuzz.cc LIBS platform_font)
 # Runs of edits on the edit box's text model.
 evap_fuzzer(edit_model SOURCES edit_model_fuzz.cc LIBS platform_controls)
+# The icon and pointer decoders (the application icon, the hand pointer).
+evap_fuzzer(icon SOURCES icon_fuzz.cc LIBS platform_gfx)
+evap_fuzzer(cursor SOURCES cursor_fuzz.cc LIBS platform_gfx)

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/gfx/little_endian.h"
+
 namespace evap::platform {
 namespace {
 
@@ -10,17 +12,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::int64_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-         std::uint32_t{b[at + 3]} << 24;
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int32_t>(U32(b, at));
-}
 
 Error Refuse(const std::string& why) {
   return Error{"BMP: " + why};
@@ -37,19 +28,19 @@ struct Layout {
 
 // The information header's size, depth, compression and dimensions.
 Result<Layout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
-  const std::uint32_t info_size = U32(bytes, 14);
+  const std::uint32_t info_size = LoadU32(bytes, 14);
   if (info_size < kInfoHeaderSize || info_size > bytes.size() - kFileHeaderSize) {
     return Refuse("information header size " + std::to_string(info_size) +
                   " not supported (offset 14)");
   }
-  const std::int32_t width = I32(bytes, 18);
-  const std::int32_t height = I32(bytes, 22);
-  if (U16(bytes, 26) != 1) return Refuse("plane count is not 1 (offset 26)");
-  const std::uint16_t bits = U16(bytes, 28);
+  const std::int32_t width = LoadI32(bytes, 18);
+  const std::int32_t height = LoadI32(bytes, 22);
+  if (LoadU16(bytes, 26) != 1) return Refuse("plane count is not 1 (offset 26)");
+  const std::uint16_t bits = LoadU16(bytes, 28);
   if (bits != 24 && bits != 32) {
     return Refuse(std::to_string(bits) + " bits per pixel not supported (offset 28)");
   }
-  if (const std::uint32_t compression = U32(bytes, 30); compression != 0) {
+  if (const std::uint32_t compression = LoadU32(bytes, 30); compression != 0) {
     return Refuse("compression " + std::to_string(compression) + " not supported (offset 30)");
   }
   const std::int64_t rows = std::llabs(std::int64_t{height});
@@ -78,7 +69,7 @@ Result<Layout> ReadLayout(std::span<const std::uint8_t> bytes) {
   auto layout = ReadInfoHeader(bytes);
   if (!layout) return layout;
   const std::size_t headers_end = layout->pixel_offset;
-  layout->pixel_offset = U32(bytes, 10);
+  layout->pixel_offset = LoadU32(bytes, 10);
   if (layout->pixel_offset < headers_end) {
     return Refuse("pixel offset " + std::to_string(layout->pixel_offset) +
                   " lies inside the headers (offset 10)");

@@ -8,11 +8,30 @@
 #include "app/program.h"
 #include "app/runtime.h"
 #include "platform/backend/open_screen.h"
+#include "platform/gfx/icon_file.h"
 #include "platform/shell/process.h"
 #include "platform/shell/process_runner.h"
 #include "platform/shell/xdg_shell.h"
 #include "platform/wm/window_system.h"
+#include "resources/resources.h"
 #include "ui/kinds/component_libraries.h"
+
+namespace {
+
+// The embedded pictures are checked by the tests; should one still fail to
+// decode, the window shows no icon and the link line the arrow.
+std::shared_ptr<const evap::platform::Icon> EmbeddedIcon() {
+  auto icon = evap::platform::DecodeIcon(evap::resources::ApplicationIconBytes());
+  return icon ? std::make_shared<const evap::platform::Icon>(std::move(icon).value()) : nullptr;
+}
+
+std::shared_ptr<const evap::platform::Cursor> EmbeddedHandPointer() {
+  auto pointer = evap::platform::DecodeCursor(evap::resources::HandPointerBytes());
+  return pointer ? std::make_shared<const evap::platform::Cursor>(std::move(pointer).value())
+                 : nullptr;
+}
+
+}  // namespace
 
 int main() {
   using namespace evap;
@@ -27,7 +46,7 @@ int main() {
   platform::PosixProcessRunner runner;
   platform::XdgShell shell(runner);
   const ui::KindServices services{
-      .shell = &shell, .application_icon = nullptr, .hand_pointer = nullptr};
+      .shell = &shell, .application_icon = EmbeddedIcon(), .hand_pointer = EmbeddedHandPointer()};
   const std::unique_ptr<ui::ComponentLibrary> core = ui::MakeCoreComponentLibrary(services);
   const std::unique_ptr<ui::ComponentLibrary> extended = ui::MakeExtendedInterfaceLibrary(services);
   const std::vector<ui::ComponentLibrary*> libraries = {core.get(), extended.get()};

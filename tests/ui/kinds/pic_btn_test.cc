@@ -15,6 +15,7 @@
 #include "tests/ui/kinds/kind_desk.h"
 #include "ui/form/form_reader.h"
 #include "ui/form/pic_btn_data.h"
+#include "ui/kinds/component_libraries.h"
 
 namespace evap::ui {
 namespace {
@@ -584,6 +585,23 @@ TEST_F(PicBtnTest, RecreateTakesTheOldControlsPlace) {
   desk.screen.Click(At(kMiddle));
   desk.Run();
   EXPECT_EQ(Clicks(), 2u) << "the release over it clicks, and so does a new click";
+}
+
+TEST_F(PicBtnTest, CoreLibraryCreatesIt) {
+  const std::unique_ptr<ComponentLibrary> core = MakeCoreComponentLibrary(desk.services);
+  ComponentLibrary* const libraries[] = {core.get()};
+  const std::optional<FoundKind> found = FindKind(libraries, 0x0001002D);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->entry->name, "PicBtn");
+  EXPECT_EQ(found->entry->focus, Focus::kNever);
+  EXPECT_EQ(found->entry->state_flags, kHasControl);
+  bytes = CalculateButtonUnit().kind_data;
+  button = core->Create(*found->entry, desk.Params(bytes, Rect::Sized(10, 10, 91, 26)));
+  ASSERT_TRUE(button);
+  desk.windows.Show(button->Control(), platform::Visibility::kShown);
+  desk.screen.Click(At(kMiddle));
+  desk.Run();
+  EXPECT_EQ(Clicks(), 1u);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void PicBtnComponent::Recreate() {
   Handler* old_handler = handler_;
   if (!windows_.Exists(old)) return;
   // The old control goes without a word: its handler no longer knows us.
-  old_handler->Detach();
+  if (old_handler != nullptr) old_handler->Detach();
   handler_ = nullptr;
   control_ = {};
   std::optional<platform::WindowId> made =

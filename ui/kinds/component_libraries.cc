@@ -1,11 +1,14 @@
 #include "ui/kinds/component_libraries.h"
 
+#include "ui/kinds/edit_box.h"
+
 namespace evap::ui {
 
 std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services) {
-  // window 0x00010001, EditBox 0x00010005, Label 0x0001000A,
-  // HyperLinker 0x0001001D and PicBtn 0x0001002D join here as they are written.
-  return std::make_unique<KindLibrary>("CoreComponents", std::vector<KindEntry>{}, services);
+  // window 0x00010001, Label 0x0001000A, HyperLinker 0x0001001D and
+  // PicBtn 0x0001002D join here as they are written.
+  return std::make_unique<KindLibrary>("CoreComponents", std::vector<KindEntry>{kEditBoxEntry},
+                                       services);
 }
 
 std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {

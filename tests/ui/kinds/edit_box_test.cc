@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -273,6 +275,194 @@ TEST(EditBoxTest, KindDataVersionsAndDefaults) {
   EXPECT_EQ(box.Options().font, platform::DefaultFont());
   EXPECT_TRUE(desk.windows.Style(plain->Control()).clip_siblings);
   EXPECT_FALSE(desk.windows.IsVisible(plain->Control())) << "the runtime shows it";
+}
+
+FontBlock Song12() {
+  FontBlock font;
+  font.height = -12;
+  font.weight = 400;
+  font.SetFace("\xCB\xCE\xCC\xE5");  // 宋体
+  return font;
+}
+
+// Every property of the table reads back what was written; those with a
+// look change the control as if it had been made with them.
+TEST(EditBoxTest, EveryPropertyReadsBackWhatWasWritten) {
+  struct Row {
+    std::uint32_t index;
+    PropertyValue value;
+    const char* why;
+  };
+  const Row rows[] = {
+      {1, std::int32_t{1}, "border style, the same edges"},
+      {2, std::int32_t{0x000000FF}, "text colour"},
+      {3, std::int32_t{0x0000FFFF}, "background colour"},
+      {4, FontProperty{Song12()}, "font"},
+      {5, false, "hide selection"},
+      {6, std::int32_t{10}, "maximum length"},
+      {7, true, "multi-line, kept"},
+      {8, std::int32_t{3}, "scroll bars, kept"},
+      {9, std::int32_t{1}, "alignment"},
+      {10, std::int32_t{7}, "input mode 7, kept, restricting nothing"},
+      {11, std::int32_t{0x23}, "password character"},
+      {12, std::int32_t{2}, "case conversion"},
+      {13, std::int32_t{1}, "spin adjuster, kept"},
+      {14, std::int32_t{-5}, "adjuster lower bound"},
+      {15, std::int32_t{500}, "adjuster upper bound"},
+      {19, TextProperty{Gbk("数据源")}, "data source"},
+      {20, TextProperty{"column"}, "data column"},
+  };
+  BoxDesk d;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    ASSERT_EQ(d.component->TypeOf(row.index), TypeOf(row.value));
+    EXPECT_EQ(d.component->Write(row.index, row.value), WriteOutcome::kApplied);
+    EXPECT_EQ(d.component->Read(row.index), row.value);
+  }
+  EXPECT_EQ(d.component->TypeOf(0), PropertyType::kText);
+  EXPECT_EQ(d.component->TypeOf(18), PropertyType::kText);
+  EXPECT_EQ(d.component->TypeOf(21), std::nullopt);
+  EXPECT_EQ(d.Events(), 0u);
+
+  const platform::EditOptions& shown = d.Box().Options();
+  EXPECT_EQ(shown.text_colour, Colour::Rgb(255, 0, 0));
+  EXPECT_EQ(shown.background, Colour::Rgb(255, 255, 0));
+  EXPECT_EQ(shown.font->Metrics().height, 12);
+  EXPECT_FALSE(shown.hide_selection);
+  EXPECT_EQ(d.Box().Model().MaxLength(), 10u);
+  EXPECT_EQ(shown.alignment, platform::HorizontalAlignment::kCentre);
+  EXPECT_EQ(shown.case_conversion, platform::CaseConversion::kUpper);
+  d.desk.screen.TypeText("ab");
+  d.desk.Run();
+  EXPECT_EQ(d.Text(), "AB") << "mode 7 takes any text, converted as set";
+  (void)d.component->Write(10, std::int32_t{2});
+  EXPECT_EQ(d.Box().Options().password_char, "#");
+  (void)d.component->Write(10, std::int32_t{1});
+  EXPECT_EQ(d.Box().Options().password_char, "");
+  d.desk.screen.TypeText("cd");
+  d.desk.Run();
+  EXPECT_EQ(d.Text(), "AB") << "read-only now";
+}
+
+// A box made anew for other edges keeps its text, selection, place among
+// its siblings, visibility and focus, and the runtime hears of no end.
+TEST(EditBoxTest, RecreationKeepsTextPlaceAndFocus) {
+  BoxDesk d;
+  CreateParams other_params = d.desk.Params({}, Rect::Sized(200, 10, 80, 24), 0x16010099);
+  const std::unique_ptr<Component> other = CreateEditBox(other_params);
+  ASSERT_NE(other, nullptr);
+  d.desk.screen.TypeText("12.5");
+  d.desk.screen.TypeKey(Key::kLeft, platform::kWithShift);
+  d.desk.Run();
+  const platform::WindowId old = d.component->Control();
+  const std::vector<platform::WindowId> stacking = d.desk.windows.Children(d.desk.parent);
+  const std::size_t events = d.Events();
+  EXPECT_EQ(d.desk.screen.PixelAt(d.At(0, 0)), platform::kButtonShadow);
+
+  EXPECT_EQ(d.component->Write(1, std::int32_t{0}), WriteOutcome::kRecreateControl);
+  d.component->Recreate();
+  d.desk.Run();
+  const platform::WindowId fresh = d.component->Control();
+  ASSERT_TRUE(d.desk.windows.Exists(fresh));
+  EXPECT_FALSE(d.desk.windows.Exists(old));
+  EXPECT_EQ(d.Text(), "12.5");
+  EXPECT_EQ(std::get<TextProperty>(d.component->Read(18)).gbk, "5");
+  EXPECT_EQ(d.desk.windows.WindowRect(fresh), RectOf(FormUnit(resources::kOxygenEditBoxId)));
+  EXPECT_EQ(d.desk.windows.Focus(), fresh);
+  EXPECT_TRUE(d.desk.windows.IsVisible(fresh));
+  std::vector<platform::WindowId> expected = stacking;
+  std::replace(expected.begin(), expected.end(), old, fresh);
+  EXPECT_EQ(d.desk.windows.Children(d.desk.parent), expected);
+  EXPECT_TRUE(d.desk.notifications.destroyed.empty());
+  EXPECT_EQ(d.Events(), events) << "the text did not change";
+  EXPECT_EQ(d.desk.screen.PixelAt(d.At(0, 0)), Colour::Rgb(255, 255, 255)) << "no edge now";
+
+  d.desk.screen.TypeText("7");
+  d.desk.Run();
+  EXPECT_EQ(d.Text(), "12.7");
+  EXPECT_EQ(d.Events(), events + 1) << "the new control raises the change events";
+}
+
+TEST(EditBoxTest, ReportsItsEndOnlyWhenTheControlGoesOtherwise) {
+  BoxDesk d;
+  (void)d.component->Write(0, TextProperty{"3.5"});
+  d.desk.windows.Destroy(d.desk.parent);
+  d.desk.Run();
+  using Unit = testing::RecordingNotifications::Unit;
+  EXPECT_EQ(d.desk.notifications.destroyed,
+            (std::vector<Unit>{{testing::kDeskWindowId, resources::kOxygenEditBoxId}}));
+  EXPECT_FALSE(d.desk.windows.Exists(d.component->Control()));
+  EXPECT_EQ(d.Text(), "3.5") << "the last text stays readable";
+  d.component.reset();
+  EXPECT_EQ(d.desk.notifications.destroyed.size(), 1u);
+
+  BoxDesk released;
+  const platform::WindowId control = released.component->Control();
+  released.component.reset();
+  EXPECT_FALSE(released.desk.windows.Exists(control)) << "the component takes its control along";
+  EXPECT_TRUE(released.desk.notifications.destroyed.empty());
+}
+
+// The handler of event 0 may destroy the box's own control.
+TEST(EditBoxTest, HandlerMayDestroyTheControlWhileItsChangeEventRuns) {
+  BoxDesk d;
+  d.desk.notifications.on_event = [&](EventRecord&) {
+    d.desk.windows.Destroy(d.component->Control());
+  };
+  EXPECT_EQ(d.component->Write(0, TextProperty{"1"}), WriteOutcome::kApplied);
+  EXPECT_EQ(d.desk.notifications.destroyed.size(), 1u);
+  EXPECT_EQ(d.component->Write(0, TextProperty{"2"}), WriteOutcome::kApplied);
+  EXPECT_EQ(d.Text(), "2");
+  EXPECT_EQ(d.Events(), 1u) << "no control, no change event";
+  d.component->Recreate();
+  EXPECT_FALSE(d.desk.windows.Exists(d.component->Control()));
+}
+
+// 氧含量编辑框 as the form makes it: a sunken edge, white inside, the text in
+// black Song 16 pixels high, two pixels from the left of the client area.
+TEST(EditBoxTest, LooksSunkenWhiteWithBlackSongText) {
+  BoxDesk d;
+  (void)d.component->Write(0, TextProperty{Gbk("88.5中")});
+  d.desk.windows.SetFocus(d.desk.parent);  // no caret
+  d.desk.Run();
+  const Rect outer = d.desk.windows.ScreenRect(d.component->Control());
+  ASSERT_EQ(outer.Width(), 80);
+  ASSERT_EQ(outer.Height(), 24);
+  platform::Surface expected_edge(platform::Size{80, 24});
+  platform::Canvas edge_canvas(expected_edge);
+  platform::DrawEdge(edge_canvas, Rect::Sized(0, 0, 80, 24), platform::Edge::kSunken);
+  int ink = 0;
+  int ink_top = 24;
+  int ink_bottom = 0;
+  int ink_left = 80;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const Colour pixel = d.desk.screen.PixelAt(d.At(x, y));
+      const bool on_edge = x < 2 || y < 2 || x >= 78 || y >= 22;
+      if (on_edge) {
+        EXPECT_EQ(pixel, expected_edge.At({x, y})) << x << "," << y;
+        continue;
+      }
+      ASSERT_TRUE(pixel == Colour::Rgb(255, 255, 255) || pixel == Colour::Rgb(0, 0, 0))
+          << "only black on white at " << x << "," << y;
+      if (pixel == Colour::Rgb(0, 0, 0)) {
+        ++ink;
+        ink_top = std::min(ink_top, y);
+        ink_bottom = std::max(ink_bottom, y);
+        ink_left = std::min(ink_left, x);
+      }
+    }
+  }
+  EXPECT_GT(ink, 60);
+  EXPECT_GE(ink_top, 2 + 2) << "the 16-pixel line is centred in the 20 of the client area";
+  EXPECT_LE(ink_bottom, 2 + 2 + 15);
+  EXPECT_GE(ink_left, 2 + 2);
+  const platform::FontDescription& font = d.Box().Options().font->Description();
+  EXPECT_EQ(font.pixel_height, 16);
+  EXPECT_EQ(font.face_gbk, "\xCB\xCE\xCC\xE5");
+  std::filesystem::create_directories(EVAP_TEST_OUT);
+  const Status saved = d.desk.screen.SaveScreenshot(EVAP_TEST_OUT "/edit_box_look.png");
+  EXPECT_TRUE(saved.ok());
 }
 
 }  // namespace

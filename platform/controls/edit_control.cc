@@ -87,6 +87,44 @@ void EditControl::SetMaxLength(std::size_t characters) {
   model_.SetMaxLength(characters);
 }
 
+void EditControl::SetPasswordChar(std::string gbk) {
+  options_.password_char = PasswordMask(gbk);
+  Relayout();
+}
+
+void EditControl::SetAlignment(HorizontalAlignment alignment) {
+  options_.alignment = alignment;
+  if (Self()) System().Invalidate(Self());
+}
+
+void EditControl::SetCaseConversion(CaseConversion conversion) {
+  options_.case_conversion = conversion;
+  model_.SetCaseConversion(conversion);
+}
+
+void EditControl::SetHideSelection(bool hide) {
+  options_.hide_selection = hide;
+  if (Self()) System().Invalidate(Self());
+}
+
+void EditControl::SetFont(std::shared_ptr<const Font> font) {
+  options_.font = font ? std::move(font) : DefaultFont();
+  if (Self()) {
+    Rect rect = System().WindowRect(Self());
+    const int least = MinimumHeight(*options_.font, System().Values().edge_height);
+    if (rect.Height() < least) {
+      rect.bottom = rect.top + least;
+      System().SetWindowRect(Self(), rect);
+    }
+  }
+  Relayout();
+}
+
+void EditControl::SetNotices(std::function<void()> on_change, std::function<void()> on_destroyed) {
+  options_.on_change = std::move(on_change);
+  options_.on_destroyed = std::move(on_destroyed);
+}
+
 // --- Keeping up with the model -----------------------------------------------------
 
 bool EditControl::Focused() const {
@@ -100,7 +138,18 @@ void EditControl::Changed(TextChange change) {
     System().Invalidate(Self());
     RestartBlink();
   }
-  if (change == TextChange::kChanged && options_.on_change) options_.on_change();
+  if (change == TextChange::kChanged && options_.on_change) {
+    // A copy: the owner may replace its notices while it is being told.
+    const std::function<void()> notice = options_.on_change;
+    notice();
+  }
+}
+
+void EditControl::Relayout() {
+  RefreshShownText();
+  if (!Self()) return;
+  ScrollCaretIntoView();
+  System().Invalidate(Self());
 }
 
 void EditControl::RefreshShownText() {

@@ -19,7 +19,15 @@
 //
 // The owner learns of every change of the text (typing, deleting, cutting,
 // pasting, undoing, and SetText) through `on_change`, exactly once per
-// change, after the box is up to date.
+// change, after the box is up to date, and of the box's destruction, by
+// whomever, through `on_destroyed`.  An owner that goes before its box takes
+// its notices back with SetNotices({}, {}).
+//
+// What the owner sets after creation (colours, read-only, password
+// character, alignment, case conversion, font, maximum length, hide
+// selection) shows at once; only the edges around the box are fixed at
+// creation (a box with other edges is made anew and put in the old one's
+// place with WindowSystem::TakePlace).
 //
 //     EditOptions options;
 //     options.font = OpenFont(font_a);
@@ -53,6 +61,8 @@ struct EditOptions {
   Colour text_colour = Colour::Rgb(0, 0, 0);
   Colour background = Colour::Rgb(255, 255, 255);
   std::function<void()> on_change{};
+  // Once, while the box's window is being destroyed.
+  std::function<void()> on_destroyed{};
 };
 
 class EditControl final : public WindowHandler {
@@ -87,6 +97,18 @@ class EditControl final : public WindowHandler {
   void SetReadOnly(bool read_only);
   void SetColours(Colour text, Colour background);
   void SetMaxLength(std::size_t characters);
+  // As EditOptions::password_char: empty shows the text again.
+  void SetPasswordChar(std::string gbk);
+  void SetAlignment(HorizontalAlignment alignment);
+  // Converts what is typed from now on; the text the box holds stays.
+  void SetCaseConversion(CaseConversion conversion);
+  void SetHideSelection(bool hide);
+  // Measures and lays out the text again in `font` (null: the default
+  // user-interface font) and repaints; a box now lower than MinimumHeight
+  // is made that tall, never lower.
+  void SetFont(std::shared_ptr<const Font> font);
+  // Replaces the owner's notices (empty ones: none from now on).
+  void SetNotices(std::function<void()> on_change, std::function<void()> on_destroyed);
   const EditOptions& Options() const { return options_; }
   // How far the text is scrolled to the left, in pixels.
   int ScrollOffset() const { return scroll_; }
@@ -103,6 +125,7 @@ class EditControl final : public WindowHandler {
   void OnCaptureLost() override;
   void OnResized(Size client) override;
   void OnEnabledChanged(Enablement state) override;
+  void OnDestroyed() override;
 
  private:
   enum class Notice { kNone, kSend };
@@ -114,6 +137,8 @@ class EditControl final : public WindowHandler {
   // caret and, for a change of the text, the notice.
   void Changed(TextChange change);
   void RefreshShownText();
+  // After a change of how the text is shown: measure, scroll, repaint.
+  void Relayout();
   void ScrollCaretIntoView();
   void RestartBlink();
   int TextLeft() const;  // where the shown text starts, in client coordinates

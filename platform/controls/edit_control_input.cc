@@ -143,4 +143,12 @@ void EditControl::OnEnabledChanged(Enablement) {
   System().Invalidate(Self());
 }
 
+// Told once, and no change notice after it.
+void EditControl::OnDestroyed() {
+  const std::function<void()> notice = std::move(options_.on_destroyed);
+  options_.on_destroyed = nullptr;
+  options_.on_change = nullptr;
+  if (notice) notice();
+}
+
 }  // namespace evap::platform

@@ -1,14 +1,15 @@
 #include "ui/kinds/component_libraries.h"
 
+#include "ui/kinds/edit_box.h"
 #include "ui/kinds/pic_btn.h"
 
 namespace evap::ui {
 
 std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services) {
-  // window 0x00010001, EditBox 0x00010005, Label 0x0001000A,
-  // HyperLinker 0x0001001D join here as they are written.
-  return std::make_unique<KindLibrary>("CoreComponents", std::vector<KindEntry>{kPicBtnEntry},
-                                       services);
+  // window 0x00010001, Label 0x0001000A and HyperLinker 0x0001001D join here
+  // as they are written.
+  return std::make_unique<KindLibrary>(
+      "CoreComponents", std::vector<KindEntry>{kEditBoxEntry, kPicBtnEntry}, services);
 }
 
 std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {

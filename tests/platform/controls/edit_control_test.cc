@@ -535,6 +535,113 @@ TEST(EditControlTest, CaretInvertsWhatIsUnderIt) {
   }
 }
 
+// What the owner sets after creation shows exactly as if the box had been
+// made with it: the same pixels, the same text after the same typing.
+TEST(EditControlTest, SettingsChangedLaterLookAndActAsIfMadeWithThem) {
+  struct Row {
+    EditOptions made_with;
+    std::function<void(EditControl&)> set_later;
+    const char* why;
+  };
+  FontDescription big = DefaultFontDescription();
+  big.pixel_height = 12;
+  const std::shared_ptr<const Font> font12 = OpenFont(big);
+  const Row rows[] = {
+      {{.password_char = "#"}, [](EditControl& b) { b.SetPasswordChar("#"); }, "password"},
+      {{.alignment = HorizontalAlignment::kRight},
+       [](EditControl& b) { b.SetAlignment(HorizontalAlignment::kRight); },
+       "alignment"},
+      {{.font = font12}, [&](EditControl& b) { b.SetFont(font12); }, "a smaller font"},
+      {{.hide_selection = false}, [](EditControl& b) { b.SetHideSelection(false); }, "selection"},
+      {{.password_char = ""},
+       [](EditControl& b) {
+         b.SetPasswordChar("*");
+         b.SetPasswordChar("");
+       },
+       "a password box that shows its text again"},
+  };
+  const auto shown = [](EditOptions options, const std::function<void(EditControl&)>& later) {
+    auto desk = std::make_unique<EditDesk>();
+    EditControl& box = desk->Add(std::move(options), Rect::Sized(10, 10, 120, 24));
+    desk->screen.TypeText("ab中c");
+    desk->screen.TypeKey(Key::kLeft, kWithShift);
+    desk->Run();
+    desk->windows.SetFocus(desk->top);  // no caret; the selection shows only when kept
+    desk->Run();
+    if (later) later(box);  // the last change: nothing else measures the text again
+    desk->Run();
+    return desk;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const std::unique_ptr<EditDesk> made = shown(row.made_with, nullptr);
+    const std::unique_ptr<EditDesk> later = shown({}, row.set_later);
+    EXPECT_EQ(GbkToUtf8(later->Box().Text()), "ab中c");
+    EXPECT_EQ(later->Box().SelectedText(), "c");
+    EXPECT_TRUE(later->windows.Snapshot(later->top) == made->windows.Snapshot(made->top));
+  }
+}
+
+TEST(EditControlTest, AnOwnerTakingBackItsNoticesHearsNothingMore) {
+  EditDesk desk;
+  EditControl& box = desk.Add({});
+  box.SetText("before");
+  EXPECT_EQ(desk.notices, 1);
+  box.SetNotices({}, {});
+  box.SetText("after");
+  desk.screen.TypeText("x");
+  desk.Run();
+  EXPECT_EQ(desk.notices, 1);
+  EXPECT_EQ(box.Text(), "xafter");
+}
+
+TEST(EditControlTest, CaseConversionSetLaterConvertsWhatIsTypedFromThen) {
+  EditDesk desk;
+  EditControl& box = desk.Add({});
+  desk.screen.TypeText("ab");
+  desk.Run();
+  box.SetCaseConversion(CaseConversion::kUpper);
+  desk.screen.TypeText("cd");
+  desk.Run();
+  box.SetCaseConversion(CaseConversion::kLower);
+  desk.screen.TypeText("EF");
+  desk.Run();
+  EXPECT_EQ(box.Text(), "abCDef");
+}
+
+TEST(EditControlTest, FontLargerThanTheBoxMakesItTallerNeverLower) {
+  EditDesk desk;
+  EditControl& box = desk.Add({}, Rect::Sized(10, 10, 80, 20));
+  FontDescription d = DefaultFontDescription();
+  d.pixel_height = 24;
+  box.SetFont(OpenFont(d));
+  EXPECT_EQ(desk.windows.WindowRect(desk.box), Rect::Sized(10, 10, 80, 28));
+  box.SetFont(nullptr);
+  EXPECT_EQ(desk.windows.WindowRect(desk.box), Rect::Sized(10, 10, 80, 28));
+  EXPECT_EQ(box.Options().font, DefaultFont());
+}
+
+// The owner hears of the box's end whoever brings it about, once, and no
+// change notice comes after it.
+TEST(EditControlTest, DestructionIsReportedOnce) {
+  EditDesk desk;
+  int destroyed = 0;
+  int changes_after = 0;
+  EditControl& box = desk.Add({});
+  box.SetNotices([&] { changes_after += destroyed; }, [&] { ++destroyed; });
+  desk.windows.Destroy(desk.top);
+  desk.Run();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(changes_after, 0);
+
+  EditDesk quiet;
+  int heard = 0;
+  quiet.Add({}).SetNotices({}, [&] { ++heard; });
+  quiet.Box().SetNotices({}, {});
+  quiet.windows.Destroy(quiet.box);
+  EXPECT_EQ(heard, 0) << "notices taken back";
+}
+
 // Four boxes: focused with a caret, read-only with selected text kept
 // without the focus, a password box and a disabled one.
 TEST(EditControlTest, LooksLikeAnEditBox) {

@@ -1,15 +1,16 @@
 #include "ui/kinds/component_libraries.h"
 
 #include "ui/kinds/edit_box.h"
+#include "ui/kinds/label.h"
 #include "ui/kinds/pic_btn.h"
 
 namespace evap::ui {
 
 std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services) {
-  // window 0x00010001, Label 0x0001000A and HyperLinker 0x0001001D join here
-  // as they are written.
+  // window 0x00010001 and HyperLinker 0x0001001D join here as they are
+  // written.
   return std::make_unique<KindLibrary>(
-      "CoreComponents", std::vector<KindEntry>{kEditBoxEntry, kPicBtnEntry}, services);
+      "CoreComponents", std::vector<KindEntry>{kEditBoxEntry, kLabelEntry, kPicBtnEntry}, services);
 }
 
 std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {

@@ -1,4 +1,6 @@
 // RaiseEvent: from a component's event to the handler bound to it.
+#include <utility>
+
 #include "app/runtime.h"
 #include "app/runtime_internal.h"
 #include "app/runtime_texts.h"
@@ -55,17 +57,31 @@ int Runtime::RaiseEvent(ui::EventRecord& record) {
   const EventSource outer = event_source_;
   event_source_ = {record.window_id, record.component_id != ui::kWindowItself ? record.component_id
                                                                               : stored.units[0].id};
-  // Step 9.  The program's handlers take no parameters and deliver no
-  // result, so the record's arguments and result stay as they are.
+  // Step 9.  The program's handlers take no parameters, so the record's
+  // arguments stay as they are; a handler delivers a result through
+  // DeliverEventResult, into a slot of its own so that a nested event's
+  // result never lands on this one.
+  std::optional<std::uint32_t> delivered;
+  std::optional<std::uint32_t>* const outer_result = std::exchange(delivered_result_, &delivered);
   program_.handlers[*handler](*this);
-  // Step 10.
+  delivered_result_ = outer_result;
+  // Step 10: the source goes back to the event around this one, if any, and
+  // a delivered result is handed to the raising component.
   if (outer.window_id != 0) {
     event_source_ = outer;
   } else {
     event_source_.window_id = 0;
   }
+  if (delivered) {
+    record.result_flag = 1;
+    record.result = *delivered;
+  }
   // Step 11.
   return 1;
+}
+
+void Runtime::DeliverEventResult(std::uint32_t result) {
+  if (delivered_result_ != nullptr) *delivered_result_ = result;
 }
 
 }  // namespace evap::app

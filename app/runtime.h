@@ -81,6 +81,7 @@ class Runtime final : public RuntimeServices, public ui::Notifications {
   void FreeValue(const void* block) override;
   void RegisterEndRoutine(ProgramRoutine routine) override;
   void ExitProgram(int code) override;
+  void DeliverEventResult(std::uint32_t result) override;
 
   // --- Notifications (ui/kinds/notifications.h) ------------------------------------
   int RaiseEvent(ui::EventRecord& record) override;
@@ -174,6 +175,8 @@ class Runtime final : public RuntimeServices, public ui::Notifications {
 
   std::atomic<int> suppression_ = 0;
   EventSource event_source_;
+  // Where the running handler's result goes; null while no handler runs.
+  std::optional<std::uint32_t>* delivered_result_ = nullptr;
   ProgramRoutine end_routine_ = nullptr;
   bool loop_entered_ = false;
   std::atomic<bool> cleanup_done_ = false;

@@ -115,6 +115,14 @@ class RuntimeServices : public ValueAllocator {
 
   // The routine run once at normal shutdown; a later call replaces it.
   virtual void RegisterEndRoutine(ProgramRoutine routine) = 0;
+
+  // Called by a running handler: the event that runs it is answered with
+  // `result` (the raising component sees the result flag 1 and the result),
+  // e.g. 0 from a handler of a tab control's "page about to change" keeps
+  // the page.  A later call in the same handler replaces the result; a
+  // nested handler's result goes to its own event; outside a handler
+  // nothing happens.
+  virtual void DeliverEventResult(std::uint32_t result) = 0;
   // Shuts down and ends the process with `code` (-1 is seen as 255).  From
   // another thread the exit is handed to the user-interface thread.
   virtual void ExitProgram(int code) = 0;

@@ -64,7 +64,55 @@ TEST(EventDispatchTest, ABoundEventRunsItsHandlerWithTheEventAsSource) {
       << "the window's own events name its unit";
   EXPECT_EQ(h.runtime.CurrentEventSource().window_id, 0u);
   EXPECT_EQ(h.runtime.CurrentEventSource().component_id, kMainWindowUnitId);
-  EXPECT_EQ(click.result_flag, 0u) << "the program's handlers deliver no result";
+  EXPECT_EQ(click.result_flag, 0u) << "a handler that delivers nothing leaves the flag";
+}
+
+void DeliverNothing(RuntimeServices& runtime) {
+  (void)runtime;
+}
+void DeliverZero(RuntimeServices& runtime) {
+  runtime.DeliverEventResult(0);
+}
+void DeliverTwice(RuntimeServices& runtime) {
+  runtime.DeliverEventResult(5);
+  runtime.DeliverEventResult(7);
+}
+void DeliverOne(RuntimeServices& runtime) {
+  runtime.DeliverEventResult(1);
+}
+// Delivers 9, then writes the result box, whose change event is bound to
+// DeliverOne.
+void DeliverAroundANestedEvent(RuntimeServices& runtime) {
+  runtime.DeliverEventResult(9);
+  Note(runtime, kResultEditBoxId, "1");
+}
+
+TEST(EventDispatchTest, AHandlerDeliversItsResultToItsOwnEvent) {
+  struct Row {
+    ProgramRoutine handler;
+    std::uint32_t flag;
+    std::uint32_t result;
+    const char* why;
+  };
+  const Row rows[] = {
+      {&DeliverNothing, 0, 0, "nothing delivered: the record stays as it was"},
+      {&DeliverZero, 1, 0, "a delivered 0 is a result too"},
+      {&DeliverTwice, 1, 7, "the last delivery counts"},
+      {&DeliverAroundANestedEvent, 1, 9, "the nested event's result stays with it"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    HarnessOptions options;
+    options.handlers = {row.handler, &DeliverOne};
+    options.form = FormWithBindings({{kResultEditBoxId, 0, 1}});
+    RuntimeHarness h(std::move(options));
+    h.Start();
+    h.runtime.DeliverEventResult(3);  // no handler runs: nothing happens
+    ui::EventRecord click = Event(kMainWindowId, kCalculateButtonId, 0);
+    EXPECT_EQ(h.runtime.RaiseEvent(click), 1);
+    EXPECT_EQ(click.result_flag, row.flag);
+    EXPECT_EQ(click.result, row.result);
+  }
 }
 
 TEST(EventDispatchTest, AnUnboundEventIsSilentlyNotHandled) {

@@ -40,6 +40,7 @@ class RecordingServices final : public RuntimeServices {
                                              : "RegisterEndRoutine ?");
   }
   void ExitProgram(int code) override { calls.push_back("ExitProgram " + std::to_string(code)); }
+  void DeliverEventResult(std::uint32_t) override {}
 
   std::vector<std::string> calls;
 };

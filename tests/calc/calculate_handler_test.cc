@@ -59,6 +59,7 @@ class RecordingServices final : public RuntimeServices {
   }
   void RegisterEndRoutine(app::ProgramRoutine) override {}
   void ExitProgram(int) override {}
+  void DeliverEventResult(std::uint32_t) override {}
 
   std::map<std::uint32_t, std::string> boxes;
   std::vector<std::string> calls;

@@ -2,6 +2,7 @@
 
 #include "ui/kinds/edit_box.h"
 #include "ui/kinds/label.h"
+#include "ui/kinds/page_control.h"
 #include "ui/kinds/pic_btn.h"
 
 namespace evap::ui {
@@ -14,8 +15,8 @@ std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& s
 }
 
 std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {
-  // PageControl 0x00020002 joins here.
-  return std::make_unique<KindLibrary>("ExtendedInterface", std::vector<KindEntry>{}, services);
+  return std::make_unique<KindLibrary>("ExtendedInterface",
+                                       std::vector<KindEntry>{kPageControlEntry}, services);
 }
 
 }  // namespace evap::ui

@@ -39,7 +39,7 @@ RuntimeHarness::RuntimeHarness(HarnessOptions harness_options)
             ui::kPicBtnKind},
            world, options.core_flags),
       extended("extended", {ui::kPageControlKind}, world),
-      libraries{&core, &extended},
+      libraries{&core, options.extended_library != nullptr ? options.extended_library : &extended},
       runtime(Describe(options, libraries), {.windows = windows,
                                              .process = process,
                                              .error_box = error_box,

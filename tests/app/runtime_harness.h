@@ -46,6 +46,9 @@ struct HarnessOptions {
   ValueHeap::AllocateFunction allocate;
   // Overrides the state flags of every kind of the core library.
   std::optional<std::uint32_t> core_flags;
+  // A real library in place of the fake extended one (the tab control);
+  // it must outlive the harness.  Null: the fakes.
+  ui::ComponentLibrary* extended_library = nullptr;
 };
 
 struct RuntimeHarness {

@@ -12,6 +12,7 @@
 #include "platform/shell/recording_fakes.h"
 #include "resources/main_window_ids.h"
 #include "tests/app/runtime_harness.h"
+#include "ui/form/form_writer.h"
 #include "ui/kinds/component_libraries.h"
 #include "ui/kinds/page_control.h"
 
@@ -49,14 +50,17 @@ void KeepThePage(RuntimeServices& runtime) {
 
 // The main window with the real extended library; the tab control's events
 // 0, 1 and 2 bound to `changed`, `changing` and `pressed`.
+// With `form` given, that form (no bindings) instead.
 struct RealTabs {
-  explicit RealTabs(ProgramRoutine changing = &OnPageChanging) {
+  explicit RealTabs(ProgramRoutine changing = &OnPageChanging,
+                    std::vector<std::uint8_t> form = {}) {
     g_seen = &seen;
     HarnessOptions options;
     options.handlers = {&OnPageChanged, changing, &OnTabPressed};
-    options.form = FormWithBindings({{kPageControlId, ui::kPageChangedEvent, 0},
-                                     {kPageControlId, ui::kPageChangingEvent, 1},
-                                     {kPageControlId, ui::kTabPressedEvent, 2}});
+    options.form = !form.empty() ? std::move(form)
+                                 : FormWithBindings({{kPageControlId, ui::kPageChangedEvent, 0},
+                                                     {kPageControlId, ui::kPageChangingEvent, 1},
+                                                     {kPageControlId, ui::kTabPressedEvent, 2}});
     options.extended_library = library.get();
     harness = std::make_unique<RuntimeHarness>(std::move(options));
     harness->Start();
@@ -80,7 +84,10 @@ struct RealTabs {
   // so that the next click is no double click.
   void ClickTab(int page) {
     static constexpr Point kCentres[] = {{42, 12}, {125, 12}, {196, 12}};
-    harness->screen.Click(harness->windows.ClientToScreen(control, kCentres[page]));
+    ClickAt(kCentres[page]);
+  }
+  void ClickAt(Point client) {
+    harness->screen.Click(harness->windows.ClientToScreen(control, client));
     harness->windows.ProcessPendingMessages();
     harness->screen.AdvanceClock(std::chrono::milliseconds(1000));
   }
@@ -141,6 +148,41 @@ TEST(PageControlRuntimeTest, AHandlerThatDeliversZeroKeepsThePage) {
       0u);
   h.runtime.WriteProperty(kMainWindowId, kPageControlId, 8 + ui::kCurrentPageIndex, kWholeValue, 2);
   EXPECT_EQ(t.Shown(), kFirstPage) << "a write is cancelled alike";
+}
+
+// The program's form with 高级选择夹1's kind data changed by `edit`.
+std::vector<std::uint8_t> FormWithTabs(
+    const std::function<void(std::vector<std::uint8_t>&)>& edit) {
+  ui::FormDescription form = ProgramForm();
+  ui::WindowTemplate& window = form.windows.at(0);
+  edit(window.units[*window.FindUnit(kPageControlId)].kind_data);
+  return ui::EncodeFormDescription(form);
+}
+
+TEST(PageControlRuntimeTest, APageWithoutComponentsOwnsNoSegmentOfTheChildList) {
+  RealTabs t(&OnPageChanging, FormWithTabs([](std::vector<std::uint8_t>& bytes) {
+    ui::PageControlData data = ui::PageControlData::Decode(bytes).value();
+    ui::PageEntry empty;
+    empty.title = "\xBF\xD5";  // 空: a 50-pixel tab at x 84-134
+    empty.no_components = 1;
+    data.pages.pages.insert(data.pages.pages.begin() + 1, empty);
+    bytes = data.Encode();
+  }));
+  ASSERT_TRUE(t.control);
+  t.ClickAt({175, 12});  // 蒸发指数描述, now the third tab
+  EXPECT_EQ(t.Shown(), std::set<std::uint32_t>{kDescriptionLabelId}) << "the second segment";
+  t.ClickAt({109, 12});
+  EXPECT_TRUE(t.Shown().empty()) << "a page without components shows none";
+  t.ClickAt({42, 12});
+  EXPECT_EQ(t.Shown(), kFirstPage);
+}
+
+TEST(PageControlRuntimeTest, KindDataCutShortRefusesTheWindow) {
+  RealTabs t(&OnPageChanging, FormWithTabs([](std::vector<std::uint8_t>& bytes) {
+    bytes.resize(100);  // inside the page list
+  }));
+  EXPECT_FALSE(t.control);
+  EXPECT_EQ(t.harness->ErrorBoxText(), ErrorTextFor("载入启动窗口失败"));
 }
 
 // The window on each page, saved for a look (with stand-ins for the other

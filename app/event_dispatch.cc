@@ -26,16 +26,16 @@ std::optional<std::size_t> BoundHandler(const ui::WindowTemplate& stored, std::s
 }  // namespace
 
 int Runtime::RaiseEvent(ui::EventRecord& record) {
-  // Step 1.
+  // Step 1: events are dropped while they are held back.
   if (suppression_ > 0) return 0;
   Busy busy(*this);
-  // Step 2.
+  // Step 2: the window must be loaded.
   LoadedWindow* window = LiveWindow(record.window_id);
   if (window == nullptr) {
     ReportRuntimeError(kEventWindowNotFound, 0);
     return 0;
   }
-  // Step 3.
+  // Step 3: the component must be one of its units.
   const std::optional<std::size_t> index = window->IndexOf(record.component_id);
   if (!index) {
     ReportRuntimeError(kEventComponentNotFound, 0);
@@ -44,20 +44,21 @@ int Runtime::RaiseEvent(ui::EventRecord& record) {
   // Step 4: the unit whose bindings count (a read form has no loops).
   const ui::WindowTemplate& stored = window->Stored();
   const std::size_t source = stored.EventSourceOf(*index).value_or(*index);
-  // Step 5.
+  // Step 5: only units of a kind that raises events may raise one.
   const std::optional<ui::FoundKind>& kind = window->Records()[source].kind;
   if (!kind || (kind->entry->state_flags & (ui::kHasControl | ui::kHandlesEvents)) == 0) {
     ReportRuntimeError(kEventComponentInvalid, 0);
     return 0;
   }
-  // Steps 6 and 7.
+  // Steps 6 and 7: the handler bound to the event; none means nothing runs.
   const std::optional<std::size_t> handler = BoundHandler(stored, source, record.event);
   if (!handler) return 0;
-  // Step 8.  A nested handler gives the source back to the one around it.
+  // Step 8: the event becomes the current event source.  A nested handler gives the source back to
+  // the one around it.
   const EventSource outer = event_source_;
   event_source_ = {record.window_id, record.component_id != ui::kWindowItself ? record.component_id
                                                                               : stored.units[0].id};
-  // Step 9.  The program's handlers take no parameters, so the record's
+  // Step 9: the handler runs.  The program's handlers take no parameters, so the record's
   // arguments stay as they are; a handler delivers a result through
   // DeliverEventResult, into a slot of its own so that a nested event's
   // result never lands on this one.
@@ -76,7 +77,7 @@ int Runtime::RaiseEvent(ui::EventRecord& record) {
     record.result_flag = 1;
     record.result = *delivered;
   }
-  // Step 11.
+  // Step 11: a handler ran.
   return 1;
 }
 

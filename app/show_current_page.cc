@@ -8,13 +8,13 @@ namespace evap::app {
 
 void Runtime::ShowCurrentPage(std::uint32_t window_id, std::uint32_t component_id) {
   Busy busy(*this);
-  // Step 1.
+  // Step 1: the container must still exist.
   LoadedWindow* window = LiveWindow(window_id);
   const std::optional<std::size_t> index =
       window != nullptr ? window->IndexOf(component_id) : std::nullopt;
   ui::Component* container = index ? window->LiveComponent(*index) : nullptr;
   if (container == nullptr) return;
-  // Step 2.
+  // Step 2: without a page on show nothing changes.
   const std::optional<std::int32_t> page = container->CurrentPageNumber();
   if (!page) return;
   const std::int32_t current = std::max(*page, 0);
@@ -47,7 +47,7 @@ void Runtime::ShowCurrentPage(std::uint32_t window_id, std::uint32_t component_i
       focus_order = record.unit.tab_order;
     }
   }
-  // Step 6.
+  // Step 6: the focus goes into the page just shown.
   if (focus_target) (void)windows_.SetFocus(focus_target);
 }
 

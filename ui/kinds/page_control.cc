@@ -59,14 +59,14 @@ PageControl::PageControl(const CreateParams& params, PageControlData data) : par
   model_.SetTheme(model_.data.theme);
   model_.SetSlanted(slanted);
   model_.ApplyFontAndImages();
-  // Step 2.
+  // Step 2: the control and its scroll buttons, laid out.
   if (!MakeControl(params.parent, params.rect)) return;
   MakeScrollButtons();
   model_.enabled = !params.disabled;
   model_.client = params.windows.ClientRect(control_).GetSize();
   model_.LayOut();
   PlaceScrollButtons();
-  // Step 3.
+  // Step 3: the stored page, selected with the check.
   creating_ = true;
   SelectPage(stored_page > 0x7FFFFFFF ? -1 : static_cast<int>(stored_page), Check::kSelectable);
   creating_ = false;

@@ -102,17 +102,16 @@ void PageControl::Mouse(const platform::MouseEvent& event) {
   }
 }
 
-// Steps: 1. only while the control holds the capture (the pointer is over a
-// tab); 2. the top-level window comes forward; 3. a selectable page's tab
-// raises "tab pressed" and its page is selected.
+// A press counts only while the pointer is over a tab.
 void PageControl::Press(platform::Point at) {
   platform::WindowSystem& windows = params_.windows;
-  // Step 1.
+  // Step 1: only while the control holds the capture.
   if (windows.Capture() != control_) return;
-  // Step 2.
+  // Step 2: the top-level window comes forward.
   windows.Activate(windows.TopLevelOf(control_));
   if (!Alive()) return;
-  // Step 3.
+  // Step 3: a selectable page's tab raises "tab pressed", then its page is
+  // selected.
   const int tab = TabUnderPointer(at);
   if (tab < 0 || !model_.IsSelectable(tab)) return;
   Raise(kTabPressedEvent, tab);

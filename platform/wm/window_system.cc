@@ -248,6 +248,36 @@ WindowStyle WindowSystem::Style(WindowId id) const {
   return w != nullptr ? w->style : WindowStyle{};
 }
 
+void WindowSystem::SetFrame(WindowId id, const FrameStyle& frame, const EdgeStyle& edges) {
+  WindowRecord* w = Find(id);
+  if (w == nullptr || w->being_destroyed) return;
+  const Rect old_client = w->Layout().client;
+  const bool band_changed = w->IsTopLevel() && w->frame.always_on_top != frame.always_on_top;
+  if (w->IsTopLevel()) w->frame = frame;
+  w->edges = edges;
+  w->frame_dirty = true;
+  MarkChanged(id);
+  if (band_changed) PlaceAtTop(id);
+  const Rect client = w->Layout().client;
+  if (client == old_client) return;
+  // The client pixels lie elsewhere in the surface now: all of it is
+  // painted again.
+  ResetSurface(*w);
+  if (client.GetSize() != old_client.GetSize()) {
+    Notify(id, [&](WindowHandler& h) { h.OnResized(client.GetSize()); });
+  }
+}
+
+FrameStyle WindowSystem::Frame(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->frame : FrameStyle{};
+}
+
+EdgeStyle WindowSystem::Edges(WindowId id) const {
+  const WindowRecord* w = Find(id);
+  return w != nullptr ? w->edges : EdgeStyle{};
+}
+
 std::string WindowSystem::ClassName(WindowId id) const {
   const WindowRecord* w = Find(id);
   return w != nullptr ? w->window_class->name : std::string{};

@@ -127,6 +127,18 @@ class WindowSystem {
   void SetText(WindowId id, std::string gbk);
   std::string Text(WindowId id) const;
   WindowStyle Style(WindowId id) const;
+  // Changes the frame (top-level windows) and the edges of a window after its
+  // creation.  The outer rectangle stays as it is, so the client area may
+  // change size: the window then hears OnResized and paints its whole client
+  // area again.  A top-level window that comes on top of others, or leaves
+  // them, moves into its new band in front of the windows there.
+  //
+  //     FrameStyle frame = windows.Frame(top);
+  //     frame.close_button = false;
+  //     windows.SetFrame(top, frame, windows.Edges(top));
+  void SetFrame(WindowId id, const FrameStyle& frame, const EdgeStyle& edges);
+  FrameStyle Frame(WindowId id) const;
+  EdgeStyle Edges(WindowId id) const;
   std::string ClassName(WindowId id) const;
 
   // --- Geometry ---------------------------------------------------------------------

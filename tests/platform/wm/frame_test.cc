@@ -138,6 +138,41 @@ TEST(FrameTest, DraggingTheTitleBarMovesTheWindow) {
   EXPECT_EQ(desk.windows.ActiveWindow(), desk.form);
 }
 
+// A window's frame changes while it is on show: the outer rectangle stays,
+// the client area follows the new frame and is painted again in full.
+TEST(FrameTest, FrameChangesAfterCreation) {
+  FrameDesk desk;
+  const Point o = desk.Origin();
+  FrameStyle frame = desk.windows.Frame(desk.form);
+  frame.kind = FrameKind::kNone;
+  frame.always_on_top = true;
+  EdgeStyle edges;
+  edges.client_edge = true;
+  desk.probe->paints = 0;
+  desk.windows.SetFrame(desk.form, frame, edges);
+  desk.Run();
+  EXPECT_EQ(desk.windows.ScreenRect(desk.form), Rect::Sized(302, 197, 420, 374));
+  EXPECT_EQ(desk.windows.ClientRect(desk.form), Rect::Sized(0, 0, 416, 370)) << "2-pixel edge";
+  EXPECT_EQ(desk.windows.ClientToScreen(desk.form, {0, 0}), (o + Point{2, 2}));
+  EXPECT_EQ(desk.probe->painted, (Region(Rect::Sized(0, 0, 416, 370))));
+  EXPECT_EQ(desk.screen.PixelAt(o + Point{2, 2}), kWhite) << "the client area reaches up";
+  EXPECT_NE(desk.screen.PixelAt(o), Colour::Rgb(24, 131, 215)) << "no frame line";
+  const ScreenWindowState* shown = desk.screen.ShownState(desk.screen.Stacking().back());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->always_on_top);
+  EXPECT_TRUE(desk.windows.Frame(desk.form).always_on_top);
+  EXPECT_TRUE(desk.windows.Edges(desk.form).client_edge);
+
+  // Back to the fixed frame: the old layout again.
+  frame.kind = FrameKind::kFixed;
+  frame.always_on_top = false;
+  desk.windows.SetFrame(desk.form, frame, EdgeStyle{});
+  desk.Run();
+  EXPECT_EQ(desk.windows.ClientRect(desk.form), Rect::Sized(0, 0, 414, 345));
+  EXPECT_EQ(desk.screen.PixelAt(o), Colour::Rgb(24, 131, 215));
+  EXPECT_FALSE(desk.screen.ShownState(desk.screen.Stacking().back())->always_on_top);
+}
+
 TEST(FrameTest, DragEndsWhenTheWindowIsHiddenDisabledOrDestroyed) {
   struct Case {
     const char* why;

@@ -4,14 +4,15 @@
 #include "ui/kinds/label.h"
 #include "ui/kinds/page_control.h"
 #include "ui/kinds/pic_btn.h"
+#include "ui/kinds/window.h"
 
 namespace evap::ui {
 
 std::unique_ptr<ComponentLibrary> MakeCoreComponentLibrary(const KindServices& services) {
-  // window 0x00010001 and HyperLinker 0x0001001D join here as they are
-  // written.
+  // HyperLinker 0x0001001D joins here once it is written.
   return std::make_unique<KindLibrary>(
-      "CoreComponents", std::vector<KindEntry>{kEditBoxEntry, kLabelEntry, kPicBtnEntry}, services);
+      "CoreComponents",
+      std::vector<KindEntry>{kWindowEntry, kEditBoxEntry, kLabelEntry, kPicBtnEntry}, services);
 }
 
 std::unique_ptr<ComponentLibrary> MakeExtendedInterfaceLibrary(const KindServices& services) {

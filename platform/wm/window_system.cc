@@ -331,13 +331,11 @@ void WindowSystem::Show(WindowId id, Visibility visibility) {
   WindowRecord* w = Find(id);
   const bool visible = visibility == Visibility::kShown;
   if (w == nullptr || w->style.visible == visible) return;
-  if (!visible) {
-    MoveFocusAndCaptureOut(id);
-    w = Find(id);
-    if (w == nullptr) return;
-  }
   w->style.visible = visible;
   MarkChanged(id);
+  // Hidden first, so that the handlers that hear of the focus leaving
+  // already see the window hidden and do not hand the focus back into it.
+  if (!visible) MoveFocusAndCaptureOut(id);
 }
 
 // Steps: 1. leaving the minimised state shows the window again; 2. a
@@ -378,10 +376,10 @@ void WindowSystem::Enable(WindowId id, Enablement enablement) {
   WindowRecord* w = Find(id);
   const bool disabled = enablement == Enablement::kDisabled;
   if (w == nullptr || w->style.disabled == disabled) return;
-  if (disabled) MoveFocusAndCaptureOut(id);
-  w = Find(id);
-  if (w == nullptr) return;
   w->style.disabled = disabled;
+  // Disabled first, as Show hides first.
+  if (disabled) MoveFocusAndCaptureOut(id);
+  if (!Exists(id)) return;
   Notify(id, [&](WindowHandler& h) { h.OnEnabledChanged(enablement); });
 }
 

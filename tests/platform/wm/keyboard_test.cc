@@ -86,6 +86,33 @@ TEST(KeyboardTest, WindowRemembersFocusAcrossDeactivation) {
   EXPECT_EQ(desk.windows.Focus(), second);
 }
 
+// The focus leaves a window that is being hidden or disabled only once the
+// window is hidden or disabled: a parent that hands the focus on at once
+// cannot hand it back into that window.
+TEST(KeyboardTest, FocusCannotComeBackIntoAWindowBeingHiddenOrDisabled) {
+  struct GivesItBack : WindowHandler {
+    void OnFocusGained(WindowId) override { (void)System().SetFocus(child); }
+    WindowId child;
+  };
+  const std::pair<const char*, void (*)(WindowSystem&, WindowId)> rows[] = {
+      {"hidden", [](WindowSystem& w, WindowId id) { w.Show(id, Visibility::kHidden); }},
+      {"disabled", [](WindowSystem& w, WindowId id) { w.Enable(id, Enablement::kDisabled); }},
+  };
+  for (const auto& [why, act] : rows) {
+    SCOPED_TRACE(why);
+    Desk desk;
+    ASSERT_TRUE(desk.windows.RegisterClass(ClassNamed("Form")).ok());
+    auto handler = std::make_unique<GivesItBack>();
+    GivesItBack* form_handler = handler.get();
+    const WindowId form =
+        *desk.windows.Create(Params("Form", Rect::Sized(0, 0, 200, 200)), std::move(handler));
+    form_handler->child = desk.Add("child", form, Rect::Sized(0, 0, 50, 20), kWhite);
+    ASSERT_TRUE(desk.windows.SetFocus(form_handler->child));
+    act(desk.windows, form_handler->child);
+    EXPECT_EQ(desk.windows.Focus(), form);
+  }
+}
+
 TEST(KeyboardTest, KeysArePreTranslatedFromTheTargetUpToTheTopLevelWindow) {
   KeyDesk desk;
   ASSERT_TRUE(desk.windows.SetFocus(desk.edit));

@@ -1,12 +1,16 @@
 #include "ui/kinds/window_icon.h"
 
+#include "platform/gfx/icon_file.h"
+
 namespace evap::ui {
 
-// Reading .ico files is not available yet: every field, empty or not, gives
-// the application icon until it is.
 std::shared_ptr<const platform::Icon> IconOfIconField(std::span<const std::uint8_t> bytes,
                                                       const KindServices* services) {
-  (void)bytes;
+  if (!bytes.empty()) {
+    if (Result<platform::Icon> icon = platform::DecodeIcon(bytes); icon && !icon->IsEmpty()) {
+      return std::make_shared<const platform::Icon>(std::move(icon).value());
+    }
+  }
   if (services == nullptr || services->application_icon == nullptr ||
       services->application_icon->IsEmpty()) {
     return nullptr;

@@ -13,10 +13,10 @@
 
 namespace evap::ui {
 
-// The icon of the icon field `bytes` (an .ico file).  An empty field gives
-// the application icon of `services`.  A field this program cannot read as
-// an icon also gives the application icon, so the window never goes without
-// one because of a bad picture.  Null when there is no icon at all.
+// The icon of the icon field `bytes` (an .ico file, every image of it).  An
+// empty field gives the application icon of `services`; so does a field that
+// cannot be read as an icon, so that a bad picture never leaves the window
+// without one.  Null when there is no icon at all.
 std::shared_ptr<const platform::Icon> IconOfIconField(std::span<const std::uint8_t> bytes,
                                                       const KindServices* services);
 

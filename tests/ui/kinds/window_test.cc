@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/picture_fit.h"
+#include "platform/gfx/icon_file.h"
 #include "platform/wm/frame.h"
 #include "resources/resources.h"
 #include "tests/ui/kinds/kind_desk.h"
@@ -109,6 +109,36 @@ TEST(WindowTest, MadeFromTheFormsWindowRecord) {
   ASSERT_NE(shown, nullptr);
   ASSERT_NE(shown->icon, nullptr);
   EXPECT_EQ(shown->icon->ImageFor(32).At({5, 5}), kIconLarge);
+}
+
+TEST(WindowTest, IconOfTheIconFieldElseTheApplicationIcon) {
+  const std::span<const std::uint8_t> own_icon = resources::ApplicationIconBytes();
+  struct Row {
+    std::vector<std::uint8_t> field;
+    bool application_icon;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{}, true, "empty field"},
+      {{own_icon.begin(), own_icon.end()}, false, "an .ico file of its own"},
+      {{0, 0, 1, 0, 9, 0}, true, "a field that is no icon"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    WindowDesk desk;
+    WindowData data = FormWindowFields();
+    data.icon = row.field;
+    auto window = desk.Make(data.Encode());
+    ASSERT_NE(window, nullptr);
+    const platform::ScreenWindowState* shown =
+        desk.screen.ShownState(desk.screen.Stacking().back());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->icon, nullptr);
+    EXPECT_EQ(shown->icon == desk.services.application_icon, row.application_icon);
+    if (!row.application_icon) {
+      EXPECT_EQ(shown->icon->ImageFor(16), platform::DecodeIcon(row.field)->ImageFor(16));
+    }
+  }
 }
 
 TEST(WindowTest, StartPlace) {

@@ -22,14 +22,14 @@
 // order (window_focus.h).
 //
 // Properties by kind index (property index - 8):
-//    0 title (text)              8 maximise button (bool)  16 help file (text)
-//    1 border style              9 minimise button (bool)  17 help context
-//    2 background colour        10 start position          18 shown in the taskbar (bool)
-//    3 background picture (bin) 11 movable (bool)          19 drag by the client area (bool)
-//    4 picture mode             12 icon (bin)              20 shape
-//    5 background music (bin)   13 Enter moves focus (bool) 21 always on top (bool)
-//    6 music play mode          14 Esc closes (bool)       22 title bar kept active (bool)
-//    7 control box (bool)       15 F1 opens help (bool)    23 class name (text)
+//    0 title (text)               8 maximise button (bool)    16 help file (text)
+//    1 border style               9 minimise button (bool)    17 help context
+//    2 background colour         10 start position            18 shown in the taskbar (bool)
+//    3 background picture (bin)  11 movable (bool)            19 drag by the client area (bool)
+//    4 picture mode              12 icon (bin)                20 shape
+//    5 background music (bin)    13 Enter moves focus (bool)  21 always on top (bool)
+//    6 music play mode           14 Esc closes (bool)         22 title bar kept active (bool)
+//    7 control box (bool)        15 F1 opens help (bool)      23 class name (text)
 // Others are 32-bit numbers.  A boolean reads true only when its field
 // holds 1.  Every write shows at once on the live window: its control is
 // never built anew.  The window plays no music and has only the rectangular

@@ -143,6 +143,7 @@ std::optional<PropertyType> FormWindow::TypeOf(std::uint32_t kind_index) const {
 }
 
 PropertyValue FormWindow::Read(std::uint32_t kind_index) const {
+  if (kind_index >= kFields.size()) return std::int32_t{0};
   return ValueOf(FieldOf(data_, kind_index), kFields[kind_index].type);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/backend/open_screen.h"
 #include "platform/gfx/icon_file.h"
 #include "platform/shell/process.h"
-#include "platform/shell/process_runner.h"
 #include "platform/shell/xdg_shell.h"
 #include "platform/wm/window_system.h"
 #include "resources/resources.h"
@@ -43,10 +42,11 @@ int main() {
   platform::WindowSystem windows(**screen);
   platform::PosixProcess process;
   app::MessageBoxErrorBox error_box(windows);
-  platform::PosixProcessRunner runner;
-  platform::XdgShell shell(runner);
-  const ui::KindServices services{
-      .shell = &shell, .application_icon = EmbeddedIcon(), .hand_pointer = EmbeddedHandPointer()};
+  // Shared: an opening of the link line still under way when the program
+  // ends keeps the shell alive until it is done.
+  const ui::KindServices services{.shell = std::make_shared<platform::XdgShell>(),
+                                  .application_icon = EmbeddedIcon(),
+                                  .hand_pointer = EmbeddedHandPointer()};
   const std::unique_ptr<ui::ComponentLibrary> core = ui::MakeCoreComponentLibrary(services);
   const std::unique_ptr<ui::ComponentLibrary> extended = ui::MakeExtendedInterfaceLibrary(services);
   const std::vector<ui::ComponentLibrary*> libraries = {core.get(), extended.get()};

@@ -1,8 +1,8 @@
 #include "platform/shell/desktop_entry.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
-
-#include "platform/shell/command_line.h"
 
 namespace evap::platform {
 namespace {
@@ -92,20 +92,40 @@ std::string WithoutFieldCodes(const std::string& argument) {
   return out;
 }
 
+// A field code standing alone as an argument ("%u"; "%%" is none).
+bool IsFieldCode(const std::string& argument) {
+  return argument.size() == 2 && argument[0] == '%' && argument[1] != '%';
+}
+
+// The field codes that stand for the files or addresses to open.
+bool IsTargetCode(const std::string& argument) {
+  return argument == "%u" || argument == "%U" || argument == "%f" || argument == "%F";
+}
+
 }  // namespace
 
-Result<std::string> CommandOfDesktopEntry(std::string_view entry) {
+Result<ProgramCommand> CommandOfDesktopEntry(std::string_view entry) {
   auto exec = ReadKey(entry, "Exec");
   if (!exec) return exec.error();
   auto arguments = SplitExec(*exec);
   if (!arguments) return arguments.error();
-  std::vector<std::string> kept;
-  for (const std::string& argument : *arguments) {
-    const bool field_code = argument.size() == 2 && argument[0] == '%' && argument[1] != '%';
-    if (!field_code) kept.push_back(WithoutFieldCodes(argument));
+  if (!arguments->empty() && IsFieldCode(arguments->front())) {
+    return Error{"desktop entry: Exec starts with a field code"};
   }
-  if (kept.empty() || kept.front().empty()) return Error{"desktop entry: Exec names no program"};
-  return JoinCommandLine(kept);
+  ProgramCommand command;
+  std::optional<std::size_t> place;
+  for (const std::string& argument : *arguments) {
+    if (!IsFieldCode(argument)) {
+      command.arguments.push_back(WithoutFieldCodes(argument));
+    } else if (!place && IsTargetCode(argument)) {
+      place = command.arguments.size();
+    }
+  }
+  if (command.arguments.empty() || command.arguments.front().empty()) {
+    return Error{"desktop entry: Exec names no program"};
+  }
+  command.target_place = place.value_or(command.arguments.size());
+  return command;
 }
 
 }  // namespace evap::platform

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/shell/command_line.h"
 #include "platform/shell/desktop_entry.h"
 
 namespace evap::platform {
@@ -74,16 +73,21 @@ std::vector<std::filesystem::path> DesktopDataFolders() {
   return folders;
 }
 
-XdgShell::XdgShell(ProcessRunner& runner, std::vector<std::filesystem::path> data_folders,
+XdgShell::XdgShell(std::shared_ptr<ProcessRunner> runner,
+                   std::vector<std::filesystem::path> data_folders,
                    std::chrono::milliseconds open_wait_limit)
-    : runner_(runner), data_folders_(std::move(data_folders)), open_wait_limit_(open_wait_limit) {}
+    : runner_(std::move(runner)),
+      data_folders_(std::move(data_folders)),
+      open_wait_limit_(open_wait_limit) {
+  EVAP_CHECK(runner_ != nullptr);
+}
 
 Status XdgShell::OpenTarget(std::string_view target) {
   if (target.empty()) return Error{"nothing to open"};
   if (IsOptionLike(target)) return RefusedTarget(target);
   // Waiting for the end would hold the window up for as long as a browser
   // that xdg-open runs in the foreground stays open.
-  auto run = runner_.RunAndWaitAtMost({"xdg-open", std::string(target)}, open_wait_limit_);
+  auto run = runner_->RunAndWaitAtMost({"xdg-open", std::string(target)}, open_wait_limit_);
   if (!run) return run.error();
   if (run->outcome == LimitedWait::Outcome::kStillRunning) return {};
   if (run->exit_status != 0) {
@@ -93,10 +97,10 @@ Status XdgShell::OpenTarget(std::string_view target) {
   return {};
 }
 
-Result<std::string> XdgShell::DefaultHandlerCommand(std::string_view mime_type) {
+Result<ProgramCommand> XdgShell::DefaultHandlerCommand(std::string_view mime_type) {
   std::string output;
   auto status =
-      runner_.RunAndWait({"xdg-mime", "query", "default", std::string(mime_type)}, &output);
+      runner_->RunAndWait({"xdg-mime", "query", "default", std::string(mime_type)}, &output);
   if (!status) return status.error();
   const std::string id = Trimmed(output);
   if (*status != 0 || id.empty()) {
@@ -114,13 +118,12 @@ Result<std::string> XdgShell::DefaultHandlerCommand(std::string_view mime_type) 
   return Error{"desktop entry " + id + " not found"};
 }
 
-Status XdgShell::StartProgram(std::string_view command_line, std::string_view target) {
+Status XdgShell::StartProgram(const ProgramCommand& command, std::string_view target) {
   if (IsOptionLike(target)) return RefusedTarget(target);
-  auto arguments = SplitCommandLine(command_line);
-  if (!arguments) return arguments.error();
-  if (arguments->empty()) return Error{"command line names no program"};
-  if (!target.empty()) arguments->emplace_back(target);
-  return runner_.Start(*arguments);
+  if (command.arguments.empty() || command.arguments.front().empty()) {
+    return Error{"command names no program"};
+  }
+  return runner_->Start(ArgumentsWithTarget(command, target));
 }
 
 }  // namespace evap::platform

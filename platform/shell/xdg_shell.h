@@ -9,11 +9,17 @@
 //   DefaultHandlerCommand  runs `xdg-mime query default TYPE`, finds that
 //                          desktop entry under applications/ in the data
 //                          folders and takes its command (desktop_entry.h).
-//   StartProgram           splits the command line and starts it directly;
-//                          a target that starts with "-" is refused too.
+//   StartProgram           starts the command directly, the target as one
+//                          argument at its place; a target that starts with
+//                          "-" is refused too.
+//
+// It shares its process runner, and an opening under way keeps the shell
+// (and so the runner) alive: hold it in a std::shared_ptr.  Any thread may
+// call it; it changes nothing of its own after construction.
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/shell/process_runner.h"
@@ -35,16 +41,16 @@ inline constexpr std::chrono::milliseconds kOpenWaitLimit{2000};
 
 class XdgShell final : public Shell {
  public:
-  explicit XdgShell(ProcessRunner& runner,
+  explicit XdgShell(std::shared_ptr<ProcessRunner> runner = std::make_shared<PosixProcessRunner>(),
                     std::vector<std::filesystem::path> data_folders = DesktopDataFolders(),
                     std::chrono::milliseconds open_wait_limit = kOpenWaitLimit);
 
   Status OpenTarget(std::string_view target) override;
-  Result<std::string> DefaultHandlerCommand(std::string_view mime_type) override;
-  Status StartProgram(std::string_view command_line, std::string_view target) override;
+  Result<ProgramCommand> DefaultHandlerCommand(std::string_view mime_type) override;
+  Status StartProgram(const ProgramCommand& command, std::string_view target) override;
 
  private:
-  ProcessRunner& runner_;
+  std::shared_ptr<ProcessRunner> runner_;
   std::vector<std::filesystem::path> data_folders_;
   std::chrono::milliseconds open_wait_limit_;
 };

@@ -42,8 +42,7 @@ int Main(bool report_first_frame) {
     std::fprintf(stderr, "platform-demo: %s\n", screen.error().message.c_str());
     return 1;
   }
-  PosixProcessRunner runner;
-  XdgShell shell(runner);
+  XdgShell shell;
   WindowSystem windows(**screen);
   Result<DemoWindow> demo = CreateDemoWindow(windows, shell);
   if (!demo) {

@@ -9,8 +9,8 @@
 // shell; tests make one with a recording shell.  Each component library is
 // given the services when it is made and hands them to every create.
 //
-//     platform::RecordingShell shell;
-//     KindServices services{.shell = &shell, .application_icon = icon,
+//     auto shell = std::make_shared<platform::RecordingShell>();
+//     KindServices services{.shell = shell, .application_icon = icon,
 //                           .hand_pointer = pointer};
 //     auto core = MakeCoreComponentLibrary(services);
 
@@ -23,8 +23,10 @@
 namespace evap::ui {
 
 struct KindServices {
-  // Null: nothing can be opened (every opening fails).
-  platform::Shell* shell = nullptr;
+  // Null: nothing can be opened (every opening fails).  Shared, because an
+  // opening runs on a worker that nobody waits for: the worker holds the
+  // shell until it is done, even when the program has ended meanwhile.
+  std::shared_ptr<platform::Shell> shell;
   // Null or empty: windows without an icon of their own show none.
   std::shared_ptr<const platform::Icon> application_icon;
   // Null: the arrow.

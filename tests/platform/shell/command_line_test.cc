@@ -4,6 +4,7 @@
 
 #include "platform/shell/desktop_entry.h"
 #include "platform/shell/process.h"
+#include "platform/shell/program_command.h"
 
 namespace evap::platform {
 namespace {
@@ -45,33 +46,84 @@ TEST(CommandLineTest, SplitsOnBlanksAndHonoursDoubleQuotes) {
   EXPECT_FALSE(JoinCommandLine({"say \"hi\""}).ok());
 }
 
-TEST(DesktopEntryTest, CommandWithoutFieldCodes) {
+TEST(DesktopEntryTest, CommandWithTheTargetsPlace) {
   struct Row {
     std::string entry;
-    std::string expected;
+    ProgramCommand expected;
     const char* why;
   };
   const Row rows[] = {
-      {"[Desktop Entry]\nName=Web\nExec=firefox-esr %u\n", "firefox-esr", "the usual"},
-      {"[Desktop Entry]\nExec=\"/x/My Browser/run\" --new %U\n", "\"/x/My Browser/run\" --new",
-       "quoted program with a space"},
-      {"[Desktop Entry]\nExec=mail --to=%u --x %% %i\n", "mail --to= --x %",
-       "codes inside arguments and %%"},
-      {"[Desktop Action New]\nExec=wrong\n[Desktop Entry]\nExec = right %f\n", "right",
+      {"[Desktop Entry]\nName=Web\nExec=firefox-esr %u\n", {{"firefox-esr"}, 1}, "the usual"},
+      {"[Desktop Entry]\nExec=\"/x/My Browser/run\" --new %U\n",
+       {{"/x/My Browser/run", "--new"}, 2},
+       "quoted program with a space, %U"},
+      {"[Desktop Entry]\nExec=browser\n", {{"browser"}, 1}, "no field code: the target goes last"},
+      {"[Desktop Entry]\nExec=browser --new-window %u --private\n",
+       {{"browser", "--new-window", "--private"}, 2},
+       "arguments after the field code stay after the target"},
+      {"[Desktop Entry]\nExec=viewer %f %u\n", {{"viewer"}, 1}, "only the first one takes it"},
+      {"[Desktop Entry]\nExec=view %i %F %c\n", {{"view"}, 1}, "other field codes dropped"},
+      {"[Desktop Entry]\nExec=mail --to=%u --x %% %i\n",
+       {{"mail", "--to=", "--x", "%"}, 4},
+       "codes inside arguments are dropped and take no target; %% is a %"},
+      {"[Desktop Action New]\nExec=wrong\n[Desktop Entry]\nExec = right %f\n",
+       {{"right"}, 1},
        "only the main group counts"},
-      {"[Desktop Entry]\nExec[de]=falsch\nExec=richtig\n", "richtig", "localised keys are others"},
-      {"[Desktop Entry]\r\nExec=run\\s-x %u\r\n", "run -x", "string escapes and CR LF lines"},
+      {"[Desktop Entry]\nExec[de]=falsch\nExec=richtig\n",
+       {{"richtig"}, 1},
+       "localised keys are others"},
+      {"[Desktop Entry]\r\nExec=run\\s-x %u\r\n",
+       {{"run", "-x"}, 2},
+       "string escapes and CR LF lines"},
+      {"[Desktop Entry]\nExec=\"my browser\" \"%u\"\n",
+       {{"my browser"}, 1},
+       "a quoted field code still marks the place"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
     auto command = CommandOfDesktopEntry(row.entry);
     ASSERT_TRUE(command.ok()) << command.error().message;
-    EXPECT_EQ(*command, row.expected);
+    EXPECT_EQ(command->arguments, row.expected.arguments);
+    EXPECT_EQ(command->target_place, row.expected.target_place);
   }
-  for (const char* bad : {"[Desktop Entry]\nName=x\n", "Exec=outside\n",
-                          "[Desktop Entry]\nExec=\"open\n", "[Desktop Entry]\nExec=%u\n"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(CommandOfDesktopEntry(bad).ok());
+  struct Refused {
+    const char* entry;
+    const char* message;
+  };
+  const Refused refused[] = {
+      {"[Desktop Entry]\nName=x\n", "desktop entry: no Exec key in [Desktop Entry]"},
+      {"Exec=outside\n", "desktop entry: no Exec key in [Desktop Entry]"},
+      {"[Desktop Entry]\nExec=\"open\n", "desktop entry: Exec has an unclosed quote"},
+      {"[Desktop Entry]\nExec=%u\n", "desktop entry: Exec starts with a field code"},
+      {"[Desktop Entry]\nExec=%u browser\n", "desktop entry: Exec starts with a field code"},
+      {"[Desktop Entry]\nExec=\n", "desktop entry: Exec names no program"},
+  };
+  for (const Refused& row : refused) {
+    SCOPED_TRACE(row.entry);
+    auto command = CommandOfDesktopEntry(row.entry);
+    ASSERT_FALSE(command.ok());
+    EXPECT_EQ(command.error().message, row.message);
+  }
+}
+
+TEST(ProgramCommandTest, TheTargetIsOneArgumentAtItsPlace) {
+  const std::string nasty = "http://a.example/?q=\"a b\";rm -rf ~ $(id) `id`";
+  struct Row {
+    ProgramCommand command;
+    std::string target;
+    Args expected;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{{"b", "-x", "-y"}, 2}, nasty, {"b", "-x", nasty, "-y"}, "in the middle, untouched"},
+      {{{"b"}, 1}, "t", {"b", "t"}, "last"},
+      {{{"b", "-x"}, 99}, "t", {"b", "-x", "t"}, "a place past the end is the end"},
+      {{{"b", "-x"}, 0}, "t", {"b", "t", "-x"}, "never in the program's place"},
+      {{{"b", "-x"}, 1}, "", {"b", "-x"}, "an empty target adds nothing"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(ArgumentsWithTarget(row.command, row.target), row.expected);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/shell/process.h"
@@ -51,7 +52,7 @@ class StubbedDesktop : public ::testing::Test {
     return lines;
   }
 
-  PosixProcessRunner runner_;
+  std::shared_ptr<PosixProcessRunner> runner_ = std::make_shared<PosixProcessRunner>();
   fs::path dir_;
   fs::path log_;
   std::string saved_path_;
@@ -131,7 +132,8 @@ TEST_F(StubbedDesktop, DefaultHandlerCommandFromTheDesktopEntry) {
   ::setenv("EVAP_STUB_DEFAULT", "evap-browser.desktop", 1);
   auto command = shell.DefaultHandlerCommand("text/html");
   ASSERT_TRUE(command.ok()) << command.error().message;
-  EXPECT_EQ(*command, "evap-browser --new-window");
+  EXPECT_EQ(command->arguments, (std::vector<std::string>{"evap-browser", "--new-window"}));
+  EXPECT_EQ(command->target_place, 2u);
   EXPECT_EQ(LogLines(), (std::vector<std::string>{"query default text/html"}));
 
   struct Row {
@@ -153,44 +155,79 @@ TEST_F(StubbedDesktop, DefaultHandlerCommandFromTheDesktopEntry) {
   }
 }
 
-TEST_F(StubbedDesktop, StartProgramRunsWithoutAShell) {
+// Starts the command and answers the arguments the started program got: it
+// writes them into a named pipe, and reading that to its end waits for it
+// without any clock.
+class StartedProgram : public StubbedDesktop {
+ protected:
+  void SetUp() override {
+    StubbedDesktop::SetUp();
+    fifo_ = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo_.c_str(), 0600), 0);
+    ::setenv("EVAP_STUB_FIFO", fifo_.c_str(), 1);
+  }
+  std::vector<std::string> ArgumentsReceived() const {
+    std::ifstream in(fifo_);
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(in, line);)
+      arguments.push_back(line);
+    return arguments;
+  }
+  fs::path fifo_;
+};
+
+TEST_F(StartedProgram, StartProgramRunsWithoutAShell) {
   XdgShell shell(runner_, {dir_});
-  const fs::path fifo = dir_ / "fifo";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  ::setenv("EVAP_STUB_FIFO", fifo.c_str(), 1);
-  const std::string target = "http://x.example/a;b`c`$(d) \"e\"";
-  ASSERT_TRUE(shell.StartProgram("evap-recorder \"two words\" -x", target).ok());
-  // The started program writes its arguments into the pipe; reading to its
-  // end waits for it without any clock.
-  std::ifstream in(fifo);
-  std::vector<std::string> arguments;
-  for (std::string line; std::getline(in, line);)
-    arguments.push_back(line);
-  EXPECT_EQ(arguments, (std::vector<std::string>{"two words", "-x", target}));
+  const std::string target = "http://x.example/a;b`c`$(d) \"e\" 'f' | g";
+  ASSERT_TRUE(shell.StartProgram({{"evap-recorder", "two words", "-x"}, 2}, target).ok());
+  EXPECT_EQ(ArgumentsReceived(), (std::vector<std::string>{"two words", target, "-x"}));
 
   const fs::path plain = dir_ / "plain";
   std::ofstream(plain) << "not a program\n";
   ::chmod(plain.c_str(), 0700);
   struct Row {
-    std::string command_line;
+    ProgramCommand command;
     std::string target;
     std::string message;
     const char* why;
   };
   const Row rows[] = {
-      {"no-such-program", "x", "cannot start no-such-program: not found on PATH", "not on PATH"},
-      {"", "x", "command line names no program", "no program"},
-      {"\"open", "x", "command line: quote at 0 is never closed", "unclosed quote"},
-      {"xdg-open", "--help", "refused to open \"--help\"", "never an option to the program"},
-      {plain.string(), "", "cannot start " + plain.string() + ": Exec format error",
+      {{{"no-such-program"}, 1},
+       "x",
+       "cannot start no-such-program: not found on PATH",
+       "not on PATH"},
+      {{{}, 0}, "x", "command names no program", "no program"},
+      {{{""}, 1}, "x", "command names no program", "an empty program"},
+      {{{"evap-recorder"}, 1},
+       "--help",
+       "refused to open \"--help\"",
+       "never an option to the program"},
+      {{{plain.string()}, 1},
+       "",
+       "cannot start " + plain.string() + ": Exec format error",
        "a file that cannot be run fails at exec, and says why"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
-    const Status refused = shell.StartProgram(row.command_line, row.target);
+    const Status refused = shell.StartProgram(row.command, row.target);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().message, row.message);
   }
+}
+
+// The whole fallback on the real path: the desktop entry xdg-mime names, its
+// Exec line split, and the target handed over at the field code's place.
+TEST_F(StartedProgram, TheDefaultHandlerGetsTheTargetAtItsFieldCode) {
+  XdgShell shell(runner_, {dir_});
+  std::ofstream(dir_ / "applications" / "evap-browser.desktop")
+      << "[Desktop Entry]\nExec=evap-recorder --new-window %U --class \"Web Browser\" %i\n";
+  ::setenv("EVAP_STUB_DEFAULT", "evap-browser.desktop", 1);
+  auto command = shell.DefaultHandlerCommand("text/html");
+  ASSERT_TRUE(command.ok()) << command.error().message;
+  const std::string target = "http://x.example/?a=\"1 2\";$(touch x)";
+  ASSERT_TRUE(shell.StartProgram(*command, target).ok());
+  EXPECT_EQ(ArgumentsReceived(),
+            (std::vector<std::string>{"--new-window", target, "--class", "Web Browser"}));
 }
 
 TEST(PosixProcessTest, ProgramPathAndCurrentDirectory) {

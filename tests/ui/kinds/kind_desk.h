@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -71,8 +72,8 @@ struct KindDesk {
 
   // The notification entry and the services outlive the window system.
   RecordingNotifications notifications;
-  platform::RecordingShell shell;
-  KindServices services{.shell = &shell, .application_icon = nullptr, .hand_pointer = nullptr};
+  std::shared_ptr<platform::RecordingShell> shell = std::make_shared<platform::RecordingShell>();
+  KindServices services{.shell = shell, .application_icon = nullptr, .hand_pointer = nullptr};
   platform::HeadlessScreen screen;
   platform::WindowSystem windows{screen};
   platform::WindowId parent;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include "app/services.h"
@@ -94,9 +95,10 @@ struct RealTabs {
   std::vector<std::string> TakeSeen() { return std::exchange(seen, {}); }
 
   std::vector<std::string> seen;
-  platform::RecordingShell shell;
   std::unique_ptr<ui::ComponentLibrary> library = ui::MakeExtendedInterfaceLibrary(
-      ui::KindServices{.shell = &shell, .application_icon = nullptr, .hand_pointer = nullptr});
+      ui::KindServices{.shell = std::make_shared<platform::RecordingShell>(),
+                       .application_icon = nullptr,
+                       .hand_pointer = nullptr});
   std::unique_ptr<RuntimeHarness> harness;
   platform::WindowId control;
 };

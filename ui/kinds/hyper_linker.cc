@@ -231,13 +231,10 @@ WriteOutcome HyperLinkerBox::Write(std::uint32_t kind_index, const PropertyValue
       data_.background_colour = stored();
       Repaint();
       break;
-    case kBorderStyle: {
-      const auto clamped = static_cast<std::uint32_t>(std::clamp(*number, 0, kHighestBorderStyle));
-      const bool changed = clamped != data_.border_style;
-      data_.border_style = clamped;
-      // The edges belong to the control: a new one shows the new style.
-      return changed ? WriteOutcome::kRecreateControl : WriteOutcome::kApplied;
-    }
+    case kBorderStyle:
+      data_.border_style = static_cast<std::uint32_t>(std::clamp(*number, 0, kHighestBorderStyle));
+      windows_.SetFrame(control_, windows_.Frame(control_), EdgesOf(data_.border_style));
+      break;
     default:
       data_.font = std::get<FontProperty>(value).font;
       font_ = FormFont(data_.font);

@@ -456,9 +456,8 @@ TEST_F(HyperLinkerTest, PropertiesAndTheirWriteRules) {
       {5, std::int32_t{0x00445566}, std::int32_t{0x00445566}, WriteOutcome::kApplied, "visited"},
       {6, std::int32_t{0x00778899}, std::int32_t{0x00778899}, WriteOutcome::kApplied, "hover"},
       {7, std::int32_t{0x00FFFFFF}, std::int32_t{0x00FFFFFF}, WriteOutcome::kApplied, "background"},
-      {8, std::int32_t{9}, std::int32_t{5}, WriteOutcome::kRecreateControl, "border above 5"},
-      {8, std::int32_t{5}, std::int32_t{5}, WriteOutcome::kApplied, "the same border again"},
-      {8, std::int32_t{-1}, std::int32_t{0}, WriteOutcome::kRecreateControl, "border below 0"},
+      {8, std::int32_t{9}, std::int32_t{5}, WriteOutcome::kApplied, "border above 5"},
+      {8, std::int32_t{-1}, std::int32_t{0}, WriteOutcome::kApplied, "border below 0"},
       {9, FontProperty{FontBlock{}}, FontProperty{FontBlock{}}, WriteOutcome::kApplied, "font"},
   };
   for (const Row& row : rows) {
@@ -491,11 +490,25 @@ TEST_F(HyperLinkerTest, WritesRepaintOnlyWhatShows) {
   EXPECT_GT(desk_.screen.PresentCount(), presented) << "now the address shows";
 }
 
-TEST_F(HyperLinkerTest, ANewBorderBuildsTheControlAnewInItsPlace) {
+TEST_F(HyperLinkerTest, ANewBorderStyleShowsAtOnce) {
+  auto box = Make(WebLink("http://a.example/"));
+  ASSERT_EQ(box->Write(8, std::int32_t{5}), WriteOutcome::kApplied);
+  pump_.Run();
+  EXPECT_EQ(desk_.windows.WindowRect(box->Control()), kShopRect);
+  EXPECT_EQ(desk_.windows.ClientRect(box->Control()), Rect::Sized(0, 0, 270, 22))
+      << "inside the thin line";
+  EXPECT_EQ(desk_.screen.PixelAt(desk_.OnScreen({kShopRect.left, kShopRect.top})),
+            platform::kWindowFrame);
+  ASSERT_EQ(box->Write(8, std::int32_t{1}), WriteOutcome::kApplied);
+  EXPECT_EQ(desk_.windows.ClientRect(box->Control()), Rect::Sized(0, 0, 268, 20))
+      << "inside the sunken edge";
+}
+
+TEST_F(HyperLinkerTest, RecreateBuildsTheControlAnewInItsPlace) {
   auto box = Make(WebLink("http://a.example/"));
   const platform::WindowId old = box->Control();
+  ASSERT_EQ(box->Write(8, std::int32_t{5}), WriteOutcome::kApplied);
   MoveTo(kOverBox);
-  ASSERT_EQ(box->Write(8, std::int32_t{5}), WriteOutcome::kRecreateControl);
   box->Recreate();
   pump_.Run();
   EXPECT_FALSE(desk_.windows.Exists(old));
@@ -503,10 +516,8 @@ TEST_F(HyperLinkerTest, ANewBorderBuildsTheControlAnewInItsPlace) {
   EXPECT_TRUE(desk_.windows.IsVisible(box->Control()));
   EXPECT_EQ(desk_.windows.WindowRect(box->Control()), kShopRect);
   EXPECT_EQ(desk_.windows.ClientRect(box->Control()), Rect::Sized(0, 0, 270, 22))
-      << "inside the thin border";
+      << "with the border style it has now";
   EXPECT_TRUE(desk_.notifications.destroyed.empty()) << "the box lives on";
-  EXPECT_EQ(desk_.screen.PixelAt(desk_.OnScreen({kShopRect.left, kShopRect.top})),
-            platform::kWindowFrame);
 
   // The new control opens, and shows the outcome.
   Click();

@@ -483,7 +483,7 @@ TEST(WindowKeysTest, EnterAndF1) {
   EXPECT_EQ(form.Focused(), 3) << "Enter and F1 change nothing here";
   EXPECT_FALSE(form.Closed());
   EXPECT_EQ(form.log, (std::vector<std::string>{"key 3", "key 52"})) << "both reach the box";
-  EXPECT_TRUE(form.shell.opened.empty());
+  EXPECT_TRUE(form.shell->opened.empty());
 
   WindowData data = FormWindowFields();
   data.enter_moves_focus = 1;
@@ -496,7 +496,7 @@ TEST(WindowKeysTest, EnterAndF1) {
   moving.screen.TypeKey(Key::kF1);
   moving.Run();
   EXPECT_TRUE(moving.log.empty()) << "both claimed";
-  EXPECT_EQ(moving.shell.opened, (std::vector<std::string>{"help.chm"}))
+  EXPECT_EQ(moving.shell->opened, (std::vector<std::string>{"help.chm"}))
       << "F1 opens the help file";
 }
 

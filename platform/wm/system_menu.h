@@ -9,6 +9,7 @@
 // owner, as a double click on the icon does.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/wm/frame.h"
@@ -17,6 +18,9 @@
 namespace evap::platform {
 
 enum class SystemCommand { kMove, kClose };
+
+// The window class of the menu's window; the window system registers it.
+inline constexpr std::string_view kSystemMenuClass = "#SystemMenu";
 
 class SystemMenu final : public WindowHandler {
  public:

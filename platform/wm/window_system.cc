@@ -7,18 +7,13 @@
 
 namespace evap::platform {
 
-namespace {
-
-constexpr const char* kSystemMenuClass = "#SystemMenu";
-
-}  // namespace
-
 WindowSystem::WindowSystem(Screen& screen)
     : screen_(screen),
       ui_thread_(std::this_thread::get_id()),
-      title_painter_(std::make_shared<FontTitlePainter>(DefaultFont())) {
+      title_painter_(std::make_shared<FontTitlePainter>(DefaultFont())),
+      frame_(*this) {
   WindowClass menu;
-  menu.name = kSystemMenuClass;
+  menu.name = std::string(kSystemMenuClass);
   EVAP_CHECK(RegisterClass(std::move(menu)).ok());
 }
 
@@ -88,10 +83,8 @@ Result<WindowId> WindowSystem::Create(WindowParams params, std::unique_ptr<Windo
 // parent that can hold it, or to nothing.  Handlers hear of it, so `leaving`
 // may be gone afterwards.
 void WindowSystem::MoveFocusAndCaptureOut(WindowId leaving) {
-  if (frame_track_.window && tree_.Contains(leaving, frame_track_.window)) {
-    if (WindowRecord* top = Find(frame_track_.window)) top->frame_dirty = true;
-    frame_track_ = {};
-    UpdatePointerCapture();
+  if (frame_.TrackedWindow() && tree_.Contains(leaving, frame_.TrackedWindow())) {
+    frame_.EndTracking();
   }
   if (capture_ && tree_.Contains(leaving, capture_)) ReleaseCapture();
   if (active_ && active_ == leaving) ChangeActive(NextActiveCandidate(leaving), {});

@@ -13,6 +13,10 @@
 // window system), except Post, PostClose, PostQuit and SendFromOtherThread.
 // Calls with an id that finds no window do nothing and answer "nothing".
 //
+// The frame's own interaction (dragging by the title bar, the caption
+// buttons, the move mode, the system menu) lives in FrameInteraction, which
+// reaches the windows through the FrameHost side of the window system.
+//
 // A minimal program:
 //
 //     HeadlessScreen screen;
@@ -41,6 +45,7 @@
 
 #include "base/result.h"
 #include "platform/backend/screen.h"
+#include "platform/wm/frame_interaction.h"
 #include "platform/wm/message.h"
 #include "platform/wm/message_queue.h"
 #include "platform/wm/system_menu.h"
@@ -61,7 +66,7 @@ class IdleHandler {
   virtual bool OnIdle(int count) = 0;
 };
 
-class WindowSystem {
+class WindowSystem : private FrameHost {
  public:
   explicit WindowSystem(Screen& screen);
   WindowSystem(const WindowSystem&) = delete;
@@ -270,19 +275,6 @@ class WindowSystem {
     Ticks time{0};
     Point position;
   };
-  // What the frame of a top-level window tracks between a press and a release.
-  struct FrameTrack {
-    WindowId window;
-    HitArea area = HitArea::kNowhere;
-    Point grab;               // the pointer's offset from the window origin
-    bool over = false;        // a tracked button is under the pointer
-    bool by_command = false;  // a move chosen from the system menu
-    Point start;              // where such a move started
-  };
-  struct FrameHot {
-    WindowId window;
-    HitArea area = HitArea::kNowhere;
-  };
   // window_system.cc
   WindowRecord* Find(WindowId id) { return tree_.Find(id); }
   const WindowRecord* Find(WindowId id) const { return tree_.Find(id); }
@@ -330,20 +322,28 @@ class WindowSystem {
   enum class DoubleClicks { kReported, kIgnored };
   MouseAction ClassifyPress(WindowId target, const MouseEvent& press, Ticks time,
                             DoubleClicks double_clicks);
-  void SetFrameHot(WindowId top, HitArea area);
   void ShowCursorOf(WindowId id);
   WindowId TopLevelOfScreenWindow(ScreenWindowId id) const;
   // window_system_dispatch.cc
   void DeliverMouse(WindowId target, const MouseEvent& event);
   void DeliverKey(WindowId target, const KeyEvent& key);
-  void HandleFrameMouse(WindowId top, const FrameMouse& frame);
-  void FramePress(WindowId top, const FrameMouse& frame);
-  void FrameRelease(WindowId top, const FrameMouse& frame);
-  FrameLook LookOf(WindowId top) const;
-  bool InMoveMode() const;
-  void MoveModeKey(const KeyEvent& key);
-  void EndMoveMode();
-  Rect IconOnScreen(WindowId top) const;
+  // FrameHost, what the frame's interaction may ask (window_system_frame.cc)
+  const WindowRecord* FindWindow(WindowId id) const override { return Find(id); }
+  WindowId ActiveTopLevel() const override { return ActiveWindow(); }
+  void ActivateOnPress(WindowId top) override;
+  void RedrawFrame(WindowId top) override;
+  void PointerHoldChanged() override { UpdatePointerCapture(); }
+  Point Pointer() const override { return pointer_; }
+  Ticks Now() const override { return screen_.Now(); }
+  void MoveTo(WindowId top, Point origin) override;
+  void AskToClose(WindowId top) override { RequestClose(top); }
+  void ChangeState(WindowId top, WindowState state) override { SetWindowState(top, state); }
+  [[nodiscard]] Result<WindowId> AddWindow(WindowParams params,
+                                           std::unique_ptr<WindowHandler> handler) override {
+    return Create(std::move(params), std::move(handler));
+  }
+  void RemoveWindow(WindowId id) override { Destroy(id); }
+  const TitleTextPainter* TitlePainter() const override { return title_painter_.get(); }
 
   Screen& screen_;
   std::thread::id ui_thread_;
@@ -358,13 +358,11 @@ class WindowSystem {
   WindowId focus_;
   WindowId active_;
   WindowId capture_;
-  WindowId key_grab_;  // an open system menu takes every key
   Point pointer_;
   MouseButtons held_;
   Modifiers modifiers_;
   std::optional<LastPress> last_press_;
-  FrameTrack frame_track_;
-  FrameHot frame_hot_;
+  FrameInteraction frame_;
 
   int handler_depth_ = 0;
   std::vector<std::unique_ptr<WindowRecord>> retired_;

@@ -106,7 +106,7 @@ void WindowSystem::ReleaseCapture() {
 }
 
 void WindowSystem::UpdatePointerCapture() {
-  const bool held = Capture() || Exists(frame_track_.window);
+  const bool held = Capture() || Exists(frame_.TrackedWindow());
   screen_.SetPointerCapture(held ? PointerCapture::kHeld : PointerCapture::kReleased);
 }
 

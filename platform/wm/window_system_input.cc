@@ -96,17 +96,17 @@ MouseEvent WindowSystem::NoteMouse(const InputEvent& input) {
 std::optional<Message> WindowSystem::TranslateMouse(const InputEvent& input) {
   MouseEvent event = NoteMouse(input);
   const Point at = pointer_;
-  if (Exists(frame_track_.window)) {
-    const WindowRecord& top = tree_.Get(frame_track_.window);
+  if (const WindowId tracked = frame_.TrackedWindow(); Exists(tracked)) {
+    const WindowRecord& top = tree_.Get(tracked);
     event.position = at - top.rect.Origin();
     const HitArea area =
         HitTestFrame(top.Layout(), top.rect.GetSize(), WindowLevel::kTopLevel, event.position);
-    return Message{frame_track_.window, FrameMouse{event, area}};
+    return Message{tracked, FrameMouse{event, area}};
   }
   WindowId target = Capture();
   if (!target) {
     const HitResult hit = tree_.HitTest(at);
-    SetFrameHot(hit.window, hit.area);
+    frame_.SetHot(hit.window, hit.area);
     if (!hit.window || hit.area != HitArea::kClient) ShowCursorOf({});
     if (!hit.window) return std::nullopt;
     if (hit.area != HitArea::kClient) {
@@ -150,8 +150,7 @@ std::optional<Message> WindowSystem::TranslateKey(KeyAction action, Key key, Mod
   modifiers_ = modifiers;
   WindowId target = Focus();
   if (!target) target = ActiveWindow();
-  if (InMoveMode()) target = frame_track_.window;
-  if (Exists(key_grab_)) target = key_grab_;
+  target = frame_.KeyTarget(target);
   if (!target || !tree_.IsEnabled(target)) return std::nullopt;
   return Message{target, KeyEvent{action, key, modifiers}};
 }
@@ -162,16 +161,6 @@ std::optional<Message> WindowSystem::TranslateText(const std::string& utf8) {
   Result<std::string> gbk = Utf8ToGbk(utf8);
   if (!gbk.ok() || gbk->empty()) return std::nullopt;  // not UTF-8: nothing was typed
   return Message{target, CharEvent{std::move(*gbk)}};
-}
-
-// The close, maximise and minimise buttons light up under the pointer.
-void WindowSystem::SetFrameHot(WindowId top, HitArea area) {
-  FrameHot next;
-  if (top && IsCaptionButton(area)) next = {top, area};
-  if (next.window == frame_hot_.window && next.area == frame_hot_.area) return;
-  if (WindowRecord* old = Find(frame_hot_.window)) old->frame_dirty = true;
-  if (WindowRecord* now = Find(next.window)) now->frame_dirty = true;
-  frame_hot_ = next;
 }
 
 // The window's own pointer, else its class's, else the arrow; the arrow

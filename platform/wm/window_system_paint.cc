@@ -88,7 +88,8 @@ void WindowSystem::DrawNonClient(WindowId id, WindowRecord& w) {
   Surface icon;
   if (w.icon) icon = w.icon->ImageFor(kSmallIconSize);
   const FrameContent content{icon.IsEmpty() ? nullptr : &icon, w.text, title_painter_.get()};
-  DrawFrame(canvas, layout, w.rect.GetSize(), w.Level(), w.frame, w.edges, LookOf(id), content);
+  DrawFrame(canvas, layout, w.rect.GetSize(), w.Level(), w.frame, w.edges, frame_.LookOf(id),
+            content);
 }
 
 // Steps: 1. the frame, if it changed; 2. the class background under the

@@ -8,14 +8,17 @@ set(CPACK_PACKAGE_VENDOR "Evaporation index calculator developers")
 set(CPACK_PACKAGE_CONTACT "Evaporation index calculator developers <maintainers@evapindex.example>")
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "evaporation index calculator for fuel-testing labs")
-set(CPACK_PACKAGE_DESCRIPTION
-    "From four measured values of a motor-fuel sample (the oxygen content in \
-per cent by mass and the temperatures at which 10, 50 and 90 per cent of the \
-sample has distilled) the calculator computes the evaporation index \
-DI = 1.5 T10 + 3 T50 + T90 + 11 O2 and shows it with up to 13 significant \
-digits, the same text every time.  The package holds the desktop program \
-evapcalc with its menu entry and the command-line calculator evapindex for \
-batches of samples in CSV files.")
+# The long description, in lines short enough for package tools to show as
+# they are.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "From four measured values of a motor-fuel sample, the oxygen content in"
+  "per cent by mass and the temperatures at which 10, 50 and 90 per cent of"
+  "the sample has distilled, the calculator computes the evaporation index"
+  "DI = 1.5 T10 + 3 T50 + T90 + 11 O2 and shows it with up to 13 significant"
+  "digits, the same text every time."
+  "."
+  "The package holds the desktop program evapcalc with its menu entry and"
+  "the command-line calculator evapindex for batches of samples in CSV files.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git/")
 

@@ -18,6 +18,10 @@ fault() {
   faults=$((faults + 1))
 }
 
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fault "$tool is missing (tools/packages.sh lists its package)"
+done
+
 rm -rf "$prefix"
 if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
   cat "$prefix.log"

@@ -12,4 +12,5 @@ EVAP_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev libdouble-conversion-dev
   clang libclang-rt-14-dev clang-format ccache
   xvfb xauth xdotool xclip imagemagick x11-utils x11-xserver-utils
+  desktop-file-utils appstream dpkg-dev
 )

@@ -17,24 +17,26 @@ struct ImageGuard {
 
 }  // namespace
 
-Status WritePng(const Surface& surface, const std::filesystem::path& path) {
+Status WritePng(const Surface& surface, const std::filesystem::path& path, PngAlpha alpha) {
   if (surface.IsEmpty()) return Error{"PNG: cannot write an empty image to " + path.string()};
-  std::vector<std::uint8_t> rgb;
-  rgb.reserve(static_cast<std::size_t>(surface.Width()) *
-              static_cast<std::size_t>(surface.Height()) * 3);
+  const bool keep_alpha = alpha == PngAlpha::kKeep;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(surface.Width()) *
+                static_cast<std::size_t>(surface.Height()) * (keep_alpha ? 4 : 3));
   for (int y = 0; y < surface.Height(); ++y) {
     for (std::uint32_t pixel : surface.Row(y)) {
       const Colour c = Colour::FromPixel(pixel);
-      rgb.insert(rgb.end(), {c.Red(), c.Green(), c.Blue()});
+      bytes.insert(bytes.end(), {c.Red(), c.Green(), c.Blue()});
+      if (keep_alpha) bytes.push_back(c.Alpha());
     }
   }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(surface.Width());
   image.height = static_cast<png_uint_32>(surface.Height());
-  image.format = PNG_FORMAT_RGB;
+  image.format = keep_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   ImageGuard guard{&image};
-  if (png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
+  if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
     return Error{"PNG: cannot write " + path.string() + ": " + image.message};
   }
   return {};

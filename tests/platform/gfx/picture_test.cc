@@ -65,6 +65,24 @@ TEST(PngTest, WritesAndReadsBack) {
   EXPECT_NE(missing.error().message.find("missing.png"), std::string::npos);
 }
 
+TEST(PngTest, KeepsAlphaOnlyWhenAsked) {
+  const fs::path dir = FreshDirectory("png_alpha");
+  Surface translucent({3, 2}, Colour::Argb(0, 0, 0, 0));
+  translucent.Set({1, 0}, Colour::Argb(128, 200, 100, 50));
+  translucent.Set({2, 1}, Colour::Rgb(1, 2, 3));
+
+  ASSERT_TRUE(WritePng(translucent, dir / "kept.png", PngAlpha::kKeep).ok());
+  auto kept = ReadPng(dir / "kept.png");
+  ASSERT_TRUE(kept.ok()) << kept.error().message;
+  EXPECT_EQ(*kept, translucent) << "straight alpha comes back unchanged";
+
+  ASSERT_TRUE(WritePng(translucent, dir / "dropped.png").ok());
+  auto dropped = ReadPng(dir / "dropped.png");
+  ASSERT_TRUE(dropped.ok()) << dropped.error().message;
+  EXPECT_EQ(dropped->At({0, 0}), Colour::Rgb(0, 0, 0)) << "a screenshot is opaque";
+  EXPECT_EQ(dropped->At({1, 0}), Colour::Rgb(200, 100, 50));
+}
+
 TEST(GoldenTest, MismatchNamesFirstPixelAndWritesImages) {
   const fs::path dir = FreshDirectory("golden");
   ASSERT_TRUE(WritePng(Sample(), dir / "window.png").ok());

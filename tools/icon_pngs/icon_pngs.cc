@@ -14,8 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/gfx/icon_file.h"
 #include "platform/gfx/png.h"
-#include "tools/icon_pngs/ico_images.h"
 
 namespace evap::tools {
 namespace {
@@ -30,8 +30,8 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& path) {
   return bytes;
 }
 
-const platform::Surface* ImageOfSize(const std::vector<platform::Surface>& images, int side) {
-  for (const platform::Surface& image : images) {
+const platform::Surface* ImageOfSize(const platform::Icon& icon, int side) {
+  for (const platform::Surface& image : icon.Images()) {
     if (image.Width() == side) return &image;
   }
   return nullptr;
@@ -50,13 +50,13 @@ Status WriteThemePng(const platform::Surface& image, const fs::path& out_dir,
 Status Run(int argc, char** argv) {
   Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(argv[1]);
   if (!bytes) return bytes.error();
-  Result<std::vector<platform::Surface>> images = ReadIcoImages(*bytes);
-  if (!images) return Error{argv[1] + std::string(": ") + images.error().message};
+  Result<platform::Icon> icon = platform::DecodeIcon(*bytes);
+  if (!icon) return Error{argv[1] + std::string(": ") + icon.error().message};
   for (int arg = 4; arg < argc; ++arg) {
     char* end = nullptr;
     const long side = std::strtol(argv[arg], &end, 10);
     const platform::Surface* image = *end == '\0' && side > 0 && side <= 256
-                                         ? ImageOfSize(*images, static_cast<int>(side))
+                                         ? ImageOfSize(*icon, static_cast<int>(side))
                                          : nullptr;
     if (image == nullptr)
       return Error{argv[1] + std::string(" holds no image of size ") + argv[arg]};

@@ -16,6 +16,12 @@ constexpr std::array<ProgramRoutine, 1> kHandlers = {&calc::OnCalculateClick};
 }  // namespace
 
 int ProgramEntry(RuntimeServices& runtime) {
+  StartProgram(runtime);
+  runtime.RunMessageLoop();
+  return 0;
+}
+
+void StartProgram(RuntimeServices& runtime) {
   runtime.InitializeRuntime();
   // The index arithmetic needs round to nearest, 64-bit significands and no
   // traps; nothing changes this afterwards.
@@ -23,8 +29,6 @@ int ProgramEntry(RuntimeServices& runtime) {
   OnProgramStart(runtime);
   runtime.RegisterEndRoutine(&OnProgramEnd);
   runtime.LoadWindow(resources::kMainWindowId);
-  runtime.RunMessageLoop();
-  return 0;
 }
 
 void OnProgramStart(RuntimeServices& runtime) {

@@ -2,10 +2,12 @@
 
 // The program's own code and its descriptor: what the runtime runs.
 //
-// ProgramEntry starts the runtime, resets the floating-point unit, runs the
-// start routine, registers the end routine, loads the main window 0x52010001
-// and runs the message loop; it returns 0 once the loop has ended.
-// OnProgramStart and OnProgramEnd have nothing to do in this program.
+// ProgramEntry starts the program (StartProgram) and runs the message loop;
+// it returns 0 once the loop has ended.  StartProgram starts the runtime,
+// resets the floating-point unit, runs the start routine, registers the end
+// routine and loads the main window 0x52010001: after it the window is on
+// show and takes input.  OnProgramStart and OnProgramEnd have nothing to do
+// in this program.
 
 #include <cstdint>
 #include <span>
@@ -19,6 +21,7 @@ namespace evap::app {
 inline constexpr std::uint32_t kProgramMode = 3;
 
 int ProgramEntry(RuntimeServices& runtime);
+void StartProgram(RuntimeServices& runtime);
 void OnProgramStart(RuntimeServices& runtime);
 void OnProgramEnd(RuntimeServices& runtime);
 

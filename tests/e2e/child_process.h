@@ -33,6 +33,7 @@ class ChildProcess {
   // is still running then, or -signal when a signal ended it.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
   bool Running();
+  pid_t Pid() const { return pid_; }
 
  private:
   explicit ChildProcess(pid_t pid) : pid_(pid) {}

@@ -7,11 +7,9 @@
 #include <sstream>
 
 #include "platform/backend/headless_screen.h"
-#include "platform/gfx/canvas.h"
-#include "platform/gfx/golden.h"
-#include "platform/gfx/png.h"
 #include "platform/shell/recording_fakes.h"
 #include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
 #include "tools/platform-demo/demo_window.h"
@@ -45,12 +43,6 @@ struct Model {
   WindowSystem windows{screen};
   DemoWindow demo;
 };
-
-Surface Cut(const Surface& from, const Rect& area) {
-  Surface part(area.GetSize());
-  Canvas(part).DrawSurface({0, 0}, from, area);
-  return part;
-}
 
 std::string TextOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -100,17 +92,9 @@ class DemoOnDesktop : public ::testing::Test {
     Move({4, 4});
   }
 
-  // A stand-in for the desktop's xdg-open that writes how many arguments it
-  // got and each of them on a line, and ends with `status`.
   void WriteXdgOpenStub(int status) {
-    const fs::path stub = work_ / "bin" / "xdg-open";
-    std::ofstream(stub) << "#!/bin/sh\n"
-                        << "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > "
-                        << "'" << (work_ / "opened.tmp").string() << "'\n"
-                        << "mv '" << (work_ / "opened.tmp").string() << "' '"
-                        << (work_ / "opened").string() << "'\n"
-                        << "exit " << status << "\n";
-    fs::permissions(stub, fs::perms::owner_all);
+    const Status written = WriteRecordingOpener(work_ / "bin", work_ / "opened", status);
+    ASSERT_TRUE(written.ok()) << written.error().message;
   }
 
   void Xdotool(std::vector<std::string> arguments) {
@@ -162,44 +146,15 @@ class DemoOnDesktop : public ::testing::Test {
     return model_.windows.ClientToScreen(model_.demo.main, client);
   }
 
-  // The frames the model can show from now on (a blinking caret shows one
-  // of two); the model's clock moves on by a few blinks.
-  std::vector<Surface> ModelFrames() {
-    std::vector<Surface> frames{model_.windows.Snapshot(model_.demo.main)};
-    for (int step = 0; step < 12; ++step) {
-      model_.screen.AdvanceClock(milliseconds(100));
-      model_.Run();
-      Surface frame = model_.windows.Snapshot(model_.demo.main);
-      if (std::find(frames.begin(), frames.end(), frame) == frames.end()) {
-        frames.push_back(std::move(frame));
-      }
-    }
-    return frames;
-  }
-
   // Waits until the desktop shows the window where the model has it, pixel
-  // for pixel as the model draws it.  On failure the last screenshot, the
-  // model's picture and their difference are left in the work folder.
+  // for pixel as the model draws it (in either phase of the caret).  On
+  // failure the last screenshot, the model's picture and their difference
+  // are left in the work folder.
   void ExpectOnScreenAsModelled(const std::string& what) {
-    SCOPED_TRACE(what);
-    const std::vector<Surface> frames = ModelFrames();
-    const Rect bounds = model_.Bounds();
-    Surface shown;
-    Rect geometry;
-    const bool same = PollUntil(kSettle, [&] {
-      Result<Rect> place = WindowGeometry(window_);
-      Result<Surface> screen = Screenshot(work_ / "screen.png");
-      if (!place || !screen) return false;
-      geometry = *place;
-      shown = Cut(*screen, bounds);
-      return geometry == bounds && std::find(frames.begin(), frames.end(), shown) != frames.end();
-    });
-    if (same) return;
-    EXPECT_EQ(geometry, bounds) << "where the desktop has the window";
-    const fs::path name = work_ / (what + ".png");
-    const Status matched = MatchGolden(shown, name, work_);
-    (void)WritePng(frames.front(), name);
-    ADD_FAILURE() << (matched.ok() ? "" : matched.error().message);
+    const std::vector<Surface> frames =
+        FramesToCome(model_.screen, model_.windows, model_.demo.main);
+    const Status shown = WaitUntilShownAs(window_, model_.Bounds(), frames, work_, what);
+    EXPECT_TRUE(shown.ok()) << shown.error().message;
   }
 
   std::optional<int> ExitStatus() { return demo_ ? demo_->WaitForExit(kSettle) : std::nullopt; }

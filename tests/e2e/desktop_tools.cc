@@ -48,6 +48,14 @@ Result<std::string> FindWindow(const std::string& title) {
   return id;
 }
 
+Result<std::string> FindWindowOfProcess(int pid) {
+  Result<std::string> found = RunTool({"xdotool", "search", "--pid", std::to_string(pid)});
+  if (!found) return found.error();
+  std::string id = found->substr(0, found->find('\n'));
+  if (id.empty()) return Error{"no window of process " + std::to_string(pid)};
+  return id;
+}
+
 Result<platform::Rect> WindowGeometry(const std::string& window) {
   Result<std::string> shell = RunTool({"xdotool", "getwindowgeometry", "--shell", window});
   if (!shell) return shell.error();
@@ -86,6 +94,25 @@ Result<ChildProcess> ServeClipboard(const std::string& utf8, const std::filesyst
   });
   if (!serving) return Error{"xclip did not take the clipboard"};
   return server;
+}
+
+Status WriteRecordingOpener(const std::filesystem::path& folder,
+                            const std::filesystem::path& record, int status) {
+  const std::filesystem::path stub = folder / "xdg-open";
+  const std::string partial = record.string() + ".tmp";
+  {
+    std::ofstream out(stub);
+    out << "#!/bin/sh\n"
+        << "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '" << partial
+        << "'\n"
+        << "mv '" << partial << "' '" << record.string() << "'\n"
+        << "exit " << status << "\n";
+    if (!out) return Error{"cannot write " + stub.string()};
+  }
+  std::error_code failed;
+  std::filesystem::permissions(stub, std::filesystem::perms::owner_all, failed);
+  if (failed) return Error{"cannot make " + stub.string() + " executable: " + failed.message()};
+  return {};
 }
 
 Status BindKeysyms(const std::vector<std::string>& keysyms) {

@@ -21,6 +21,9 @@ namespace evap::e2e {
 
 // The id of the window whose desktop title is exactly `title`.
 [[nodiscard]] Result<std::string> FindWindow(const std::string& title);
+// The id of the first window of the process `pid` (the SDL desktop sets
+// _NET_WM_PID on its windows).
+[[nodiscard]] Result<std::string> FindWindowOfProcess(int pid);
 // The window's place and size on the screen.
 [[nodiscard]] Result<platform::Rect> WindowGeometry(const std::string& window);
 // The whole screen, by way of a PNG file at `path`.
@@ -31,6 +34,12 @@ namespace evap::e2e {
 // the clipboard gives that text (files for it go into `folder`).
 [[nodiscard]] Result<ChildProcess> ServeClipboard(const std::string& utf8,
                                                   const std::filesystem::path& folder);
+
+// Writes `folder`/xdg-open, a stand-in for the desktop's opener that writes
+// into `record` how many arguments it got and then each of them on a line,
+// and ends with `status`.  `record` appears whole once the opener is done.
+[[nodiscard]] Status WriteRecordingOpener(const std::filesystem::path& folder,
+                                          const std::filesystem::path& record, int status);
 
 // Binds keysyms to spare key codes, as a keyboard layout that has them
 // does, so that xdotool types them with plain key presses.

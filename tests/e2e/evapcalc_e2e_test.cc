@@ -1,0 +1,333 @@
+// evapcalc on Xvfb, driven only with xdotool and xclip as a person would,
+// against the same program on the headless screen driven the same way.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/shell/recording_fakes.h"
+#include "resources/main_window_ids.h"
+#include "resources/main_window_texts.h"
+#include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/window_match.h"
+#include "tests/e2e/x_server.h"
+#include "tests/platform/printers.h"
+#include "tools/headless-demo/headless_program.h"
+
+namespace evap::e2e {
+namespace {
+
+using namespace evap::platform;
+namespace ids = evap::resources;
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr milliseconds kSettle = seconds(10);
+
+// The full-width digits and point typed below (１．５, ５０, １００, １６０).
+// A Chinese keyboard layout or input method gives them; here spare key
+// codes do.
+const std::vector<std::string> kFullWidthKeysyms = {"UFF11", "UFF0E", "UFF15", "UFF10", "UFF16"};
+
+// Where the three tabs are, inside the tab control.
+constexpr Point kTabs[] = {{40, 10}, {125, 10}, {190, 10}};
+
+std::string TextOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool HasPixel(const Surface& picture, const Rect& area, Colour colour) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (picture.At({x, y}) == colour) return true;
+    }
+  }
+  return false;
+}
+
+Point Middle(const Rect& r) {
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The program on the desktop: the X server, a stand-in opener first on PATH,
+// the program started; beside it the model, the same program on the
+// headless screen.
+class CalculatorOnDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xclip", "import", "xmodmap"}) {
+      if (!FindOnPath(tool)) {
+        GTEST_SKIP() << tool << " is missing: the end-to-end tests need Xvfb, xdotool, xclip, "
+                     << "ImageMagick's import and xmodmap (tools/packages.sh lists them)";
+      }
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    work_ = fs::current_path() / "e2e-work" / (std::string("calc-") + info->name());
+    fs::remove_all(work_);
+    fs::create_directories(work_ / "bin");
+    Result<std::unique_ptr<XServer>> server = XServer::Start(work_ / "xvfb.log");
+    ASSERT_TRUE(server.ok()) << server.error().message;
+    server_ = std::move(*server);
+    setenv("DISPLAY", server_->Display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    const char* path = std::getenv("PATH");
+    setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
+    const Status opener = WriteRecordingOpener(work_ / "bin", work_ / "opened", 0);
+    ASSERT_TRUE(opener.ok()) << opener.error().message;
+    const Status bound = BindKeysyms(kFullWidthKeysyms);
+    ASSERT_TRUE(bound.ok()) << bound.error().message;
+    StartCalculator(calculator_, window_, "evapcalc");
+    // The pointer starts in a corner of the desktop, away from the window.
+    Move({4, 4});
+  }
+
+  // Starts a copy of evapcalc and waits for its window.
+  void StartCalculator(std::optional<ChildProcess>& process, std::string& window,
+                       const std::string& name) {
+    const fs::path log = work_ / (name + ".log");
+    auto started = ChildProcess::Start({EVAP_CALC_PROGRAM}, log);
+    ASSERT_TRUE(started.ok()) << started.error().message;
+    process.emplace(std::move(*started));
+    ASSERT_TRUE(PollUntil(kSettle,
+                          [&] {
+                            Result<std::string> found = FindWindowOfProcess(process->Pid());
+                            if (found) window = *found;
+                            return found.ok();
+                          }))
+        << "the window of " << name << " never appeared; its output: " << TextOf(log);
+  }
+
+  void Xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    Result<std::string> done = RunTool(arguments);
+    ASSERT_TRUE(done.ok()) << done.error().message;
+  }
+
+  // What a person does, on the desktop and on the model alike.
+  void Move(Point to) {
+    Xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
+    model_.Screen().MovePointer(to);
+    model_.Run();
+  }
+  void Click(Point at) {
+    Move(at);
+    Xdotool({"click", "1"});
+    model_.Screen().Click(at);
+    model_.Run();
+  }
+  void Type(const std::string& utf8) {
+    Xdotool({"type", "--delay", "30", "--", utf8});
+    model_.Screen().TypeText(utf8);
+    model_.Run();
+  }
+  // Presses `key` with the modifiers held, as xdotool does it: modifier keys
+  // first, released last.
+  void Press(const std::string& xdotool_keys, Key key, Modifiers modifiers = kNoModifiers) {
+    Xdotool({"key", xdotool_keys});
+    HeadlessScreen& screen = model_.Screen();
+    if (modifiers.ctrl) screen.PressKey(Key::kControl, modifiers);
+    if (modifiers.shift) screen.PressKey(Key::kShift, modifiers);
+    screen.TypeKey(key, modifiers);
+    if (modifiers.shift) screen.ReleaseKey(Key::kShift, {.ctrl = modifiers.ctrl});
+    if (modifiers.ctrl) screen.ReleaseKey(Key::kControl);
+    model_.Run();
+  }
+  // Replaces the text of the box with the focus.
+  void Retype(const std::string& utf8) {
+    Press("ctrl+a", Key::kA, kWithCtrl);
+    if (utf8.empty()) {
+      Press("BackSpace", Key::kBackspace);
+    } else {
+      Type(utf8);
+    }
+  }
+
+  Rect WindowBounds() const { return model_.ScreenRectOf(0); }
+  bool Focused(std::uint32_t component) const {
+    return model_.Windows().Focus() == model_.ControlOf(component);
+  }
+
+  // Waits until the desktop shows the window where the model has it, pixel
+  // for pixel as the model draws it (in either phase of the caret).  On
+  // failure the last screenshot, the model's picture and their difference
+  // are left in the work folder.
+  void ExpectOnScreenAsModelled(const std::string& what) {
+    const std::vector<Surface> frames =
+        FramesToCome(model_.Screen(), model_.Windows(), model_.ControlOf(0));
+    const Status shown = WaitUntilShownAs(window_, WindowBounds(), frames, work_, what);
+    EXPECT_TRUE(shown.ok()) << shown.error().message;
+  }
+
+  fs::path work_;
+  std::unique_ptr<XServer> server_;
+  std::optional<ChildProcess> calculator_;
+  std::string window_;
+  RecordingProcess process_;
+  std::shared_ptr<RecordingShell> shell_ = std::make_shared<RecordingShell>();
+  tools::HeadlessProgram model_{process_, shell_};
+};
+
+TEST_F(CalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {
+  EXPECT_EQ(WindowBounds(), Rect::Sized((1024 - 420) / 2, (768 - 374) / 2, 420, 374));
+  EXPECT_TRUE(Focused(ids::kOxygenEditBoxId));
+  ExpectOnScreenAsModelled("first frame");
+}
+
+// Rows of four values typed with Tab between the boxes, the button clicked,
+// the result copied with the keyboard: the clipboard holds it as UTF-8.
+TEST_F(CalculatorOnDesktop, CalculatesRowsAndTheResultIsCopiedWithTheKeyboard) {
+  struct Row {
+    const char* values[4];
+    const char* result;
+    const char* why;
+  };
+  const Row rows[] = {
+      {{"2.7", "53.5", "98.7", "165.3"}, "571.35", "the sample of the description page"},
+      {{"\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95", "\xEF\xBC\x95\xEF\xBC\x90",
+        "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "\xEF\xBC\x91\xEF\xBC\x96\xEF\xBC\x90"},
+       "551.5",
+       "full-width digits and point"},
+      {{"12abc", "", "", ""}, "132", "letters end the number; empty boxes count 0"},
+      {{"", "1e400", "-1e400", ""}, "-1.#IND", "infinities of both signs"},
+      {{"", "1e308", "5e307", "-1.7e308"}, "1.3e+308", "the extended sum does not overflow"},
+  };
+  ExpectOnScreenAsModelled("first frame");
+  const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    ASSERT_TRUE(Focused(ids::kOxygenEditBoxId));
+    for (int box = 0; box < 4; ++box) {
+      if (box > 0) Press("Tab", Key::kTab);
+      Retype(row.values[box]);
+    }
+    Click(Middle(button));
+    ASSERT_EQ(model_.TextOf(ids::kResultEditBoxId), row.result);
+    Press("Tab", Key::kTab);
+    ASSERT_TRUE(Focused(ids::kResultEditBoxId));
+    Press("ctrl+a", Key::kA, kWithCtrl);
+    Press("ctrl+c", Key::kC, kWithCtrl);
+    Result<std::string> clipboard = Error{"not read"};
+    EXPECT_TRUE(PollUntil(kSettle, [&] {
+      clipboard = ReadClipboard();
+      return clipboard.ok() && *clipboard == row.result;
+    })) << (clipboard.ok() ? *clipboard : clipboard.error().message);
+    ExpectOnScreenAsModelled(std::string("copied ") + row.result);
+    Press("Tab", Key::kTab);  // round to the oxygen box for the next row
+  }
+}
+
+TEST_F(CalculatorOnDesktop, ShiftTabGoesBackAndTheButtonsCornerCalculatesNothing) {
+  Type("1");
+  Press("Tab", Key::kTab);
+  Type("2");
+  Press("shift+Tab", Key::kTab, kWithShift);
+  Type("3");
+  EXPECT_EQ(model_.TextOf(ids::kOxygenEditBoxId), "13");
+  EXPECT_EQ(model_.TextOf(ids::kT10EditBoxId), "2");
+  ExpectOnScreenAsModelled("typed, tabbed and back");
+
+  // The button's top-left corner is white in its pictures and lies outside
+  // its rounded shape: the page shows there as beside the button, and a
+  // click on it reaches no button.
+  const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
+  const Point corner{button.left + 1, button.top + 1};
+  EXPECT_EQ(model_.Screen().PixelAt(corner),
+            model_.Screen().PixelAt({button.left - 1, button.top + 1}));
+  Click(corner);
+  EXPECT_EQ(model_.TextOf(ids::kResultEditBoxId), "");
+  ExpectOnScreenAsModelled("corner clicked");
+}
+
+TEST_F(CalculatorOnDesktop, TabsShowTheirPagesAndTheFirstBringsTheCaretBack) {
+  const Rect tabs = model_.ScreenRectOf(ids::kPageControlId);
+  struct Page {
+    int tab;
+    std::uint32_t shown;
+    const char* why;
+  };
+  for (const Page& page : {Page{1, ids::kDescriptionLabelId, "the description page"},
+                           Page{2, ids::kStatementLabelId, "the statement page"},
+                           Page{0, ids::kOxygenEditBoxId, "the calculation page again"}}) {
+    SCOPED_TRACE(page.why);
+    Click(tabs.Origin() + kTabs[page.tab]);
+    EXPECT_TRUE(model_.Windows().IsShown(model_.ControlOf(page.shown)));
+    ExpectOnScreenAsModelled(page.why);
+  }
+  EXPECT_TRUE(Focused(ids::kOxygenEditBoxId));
+  Type("7");
+  EXPECT_EQ(model_.TextOf(ids::kOxygenEditBoxId), "7");
+  ExpectOnScreenAsModelled("typed after the page change");
+}
+
+TEST_F(CalculatorOnDesktop, TheLinkHandsItsAddressToTheOpenerAndTurnsDarkRed) {
+  const Rect link = model_.ScreenRectOf(ids::kShopLinkId);
+  Click(Middle(link));
+  ASSERT_TRUE(PollUntil(kSettle, [&] { return fs::exists(work_ / "opened"); }));
+  EXPECT_EQ(TextOf(work_ / "opened"), "1\n" + std::string(ids::kShopAddress) + "\n");
+
+  Move({4, 4});
+  // The model's opening runs on a worker too: its outcome arrives later.
+  const Rect in_window = Rect::At(link.Origin() - WindowBounds().Origin(), link.GetSize());
+  const Colour dark_red = Colour::Rgb(128, 0, 0);
+  EXPECT_TRUE(PollUntil(kSettle, [&] {
+    model_.Run();
+    return HasPixel(model_.WindowPicture(), in_window, dark_red);
+  }));
+  ExpectOnScreenAsModelled("visited link");
+}
+
+TEST_F(CalculatorOnDesktop, EscEndsTheProgramWithStatusZero) {
+  ExpectOnScreenAsModelled("first frame");
+  Xdotool({"key", "Escape"});
+  EXPECT_EQ(calculator_->WaitForExit(kSettle), 0);
+}
+
+// A second copy runs beside the first; each one's close button ends it.
+TEST_F(CalculatorOnDesktop, TwoCopiesRunAndTheCloseButtonEndsEach) {
+  ExpectOnScreenAsModelled("first frame");
+  std::optional<ChildProcess> second;
+  std::string second_window;
+  StartCalculator(second, second_window, "second");
+  ASSERT_NE(second_window, window_);
+  Result<Rect> place = Error{"not looked at"};
+  EXPECT_TRUE(PollUntil(kSettle, [&] {
+    place = WindowGeometry(second_window);
+    return place.ok() && *place == WindowBounds();
+  }));
+
+  // The close button, at its place in the frame: the second copy is on top.
+  // The model stays as it was: it stands for neither copy now.
+  const Point close{WindowBounds().right - 23, WindowBounds().top + 13};
+  const std::vector<std::string> click_close = {
+      "mousemove", std::to_string(close.x), std::to_string(close.y), "click", "1", "mousemove", "4",
+      "4"};
+  Xdotool(click_close);
+  EXPECT_EQ(second->WaitForExit(kSettle), 0);
+  EXPECT_TRUE(calculator_->Running());
+  Xdotool(click_close);
+  EXPECT_EQ(calculator_->WaitForExit(kSettle), 0);
+}
+
+// Without a desktop the program says so on one line and fails.
+TEST(CalculatorWithoutDesktop, ExitsWithItsMessage) {
+  const fs::path work = fs::current_path() / "e2e-work" / "calc-without-desktop";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  auto started = ChildProcess::Start({EVAP_CALC_PROGRAM}, work / "evapcalc.log");
+  ASSERT_TRUE(started.ok()) << started.error().message;
+  const std::optional<int> status = started->WaitForExit(kSettle);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_NE(*status, 0);
+  EXPECT_EQ(TextOf(work / "evapcalc.log"),
+            "evapcalc: no desktop screen available: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+}
+
+}  // namespace
+}  // namespace evap::e2e

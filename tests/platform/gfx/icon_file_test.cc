@@ -74,7 +74,8 @@ Bytes EncodeImage(const ImageSpec& spec) {
     Bytes row(Stride(spec.width, 1), 0xEE);
     std::fill(row.begin(), row.begin() + (spec.width + 7) / 8, 0);
     for (int x = 0; x < spec.width; ++x) {
-      if (spec.and_bit(x, y)) row[static_cast<std::size_t>(x / 8)] |= 0x80 >> (x % 8);
+      if (spec.and_bit(x, y))
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     out.insert(out.end(), row.begin(), row.end());
   }

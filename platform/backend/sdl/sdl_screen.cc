@@ -58,7 +58,7 @@ Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   if (screen_open.exchange(true)) return Error{"desktop screen: one is open already"};
   const DesktopNames desktop = DesktopNames::FromEnvironment();
   SetHints(desktop);
-  GuardAgainstStaleWakeUps();
+  GuardAgainstXErrors();
   // SDL's own reason here is of no help ("Video subsystem has not been
   // initialized"): what could not be reached is the desktop named.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

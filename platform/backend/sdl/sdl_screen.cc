@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -123,19 +122,16 @@ ScreenWindowId SdlScreen::IdOfSdlWindow(std::uint32_t sdl_id) const {
   return ScreenWindowId::kNone;
 }
 
-void SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                              const Surface& pixels, const Region& damage) {
+Status SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                const Surface& pixels, const Region& damage) {
   DesktopWindow* window = Find(id);
   if (window == nullptr) {
     Result<DesktopWindow> made = DesktopWindow::Create(state);
-    if (!made) {
-      std::fprintf(stderr, "%s\n", made.error().message.c_str());
-      return;
-    }
+    if (!made) return made.error();
     window = &windows_.emplace(id, std::move(*made)).first->second;
     if (raise_pending_.erase(id) != 0) window->Raise();
   }
-  window->Present(state, pixels, damage);
+  return window->Present(state, pixels, damage);
 }
 
 void SdlScreen::MoveWindow(ScreenWindowId id, Point top_left) {

@@ -1,5 +1,6 @@
 // evapcalc on an X server of its own when the world around it fails: the X
 // server goes away, the desktop's opener hangs, the Arphic fonts are missing.
+// Each case takes a few seconds at most.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +185,53 @@ TEST_F(EvapcalcOnXvfb, AHangingOpenerLeavesTheWindowAnswering) {
   });
   EXPECT_TRUE(visited) << "an opener still running after its wait limit counts as opened";
   EXPECT_TRUE(program_->Running());
+}
+
+// Without the Arphic fonts: fontconfig is given a configuration of our own
+// and, inside a mount namespace of the test's own, the Arphic folder is
+// hidden under an empty one.  The program starts with the best stand-in it
+// finds, or draws boxes when there is none, and says so in one line.
+TEST_F(EvapcalcOnXvfb, WithoutTheArphicFontsTheProgramStartsWithAStandIn) {
+  const auto unshare = FindOnPath("unshare");
+  if (!unshare || !RunTool({unshare->string(), "-r", "-m", "true"}).ok()) {
+    GTEST_SKIP() << "no user and mount namespaces here (unshare -r -m)";
+  }
+  const fs::path arphic = "/usr/share/fonts/truetype/arphic";
+  const fs::path dejavu = "/usr/share/fonts/truetype/dejavu";
+  struct Row {
+    std::string font_dirs;  // of the fontconfig configuration
+    std::string notice;
+    const char* why;
+  };
+  const Row rows[] = {
+      {fs::exists(dejavu) ? "<dir>" + dejavu.string() + "</dir>" : "", "is not installed",
+       "an unrelated font, if installed"},
+      {"", "nor any other; text is drawn as boxes", "no font at all"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    const fs::path config = work_ / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig>" << row.font_dirs
+                          << "<cachedir>" << (work_ / "font-cache").string()
+                          << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    fs::create_directories(work_ / "empty");
+    const std::string hide = fs::exists(arphic) ? "mount --bind '" + (work_ / "empty").string() +
+                                                      "' " + arphic.string() + " && "
+                                                : "";
+    fs::remove(Log());
+    ASSERT_NO_FATAL_FAILURE(StartProgram(
+        {unshare->string(), "-r", "-m", "sh", "-c", hide + "exec " + EVAP_CALC_PROGRAM}));
+    unsetenv("FONTCONFIG_FILE");
+    Result<Surface> screen = TakeScreenshot();
+    ASSERT_TRUE(screen.ok()) << screen.error().message;
+    EXPECT_TRUE(program_->Running()) << TextOf(Log());
+    const std::vector<std::string> lines = LinesOf(TextOf(Log()));
+    ASSERT_EQ(lines.size(), 1u) << TextOf(Log());
+    EXPECT_NE(lines[0].find("evapcalc: the font"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(row.notice), std::string::npos) << lines[0];
+    program_.reset();
+  }
 }
 
 }  // namespace

@@ -60,7 +60,11 @@ void Runtime::LoadWindow(std::uint32_t window_id) {
   // Step 12: the window's own load events.
   RaiseLoadEvents(window_id);
   // Step 13: the window appears, placed by its start state, and is activated.
-  ShowWindow(window_id);
+  // A window the screen cannot show is a window that could not be built.
+  if (!ShowWindow(window_id)) {
+    if (LoadedWindow* refused = LiveWindow(window_id)) FailLoad(*refused);
+    return;
+  }
   // Step 14: the components learn that loading is complete.
   CompleteLoad(window_id);
 }

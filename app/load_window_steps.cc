@@ -85,15 +85,18 @@ void Runtime::RaiseLoadEvents(std::uint32_t window_id) {
   }
 }
 
-// Step 13: the window appears and is activated.
-void Runtime::ShowWindow(std::uint32_t window_id) {
+// Step 13: the window appears and is activated.  It is put on the screen
+// at once, so that a screen that cannot show it is known before the loop.
+bool Runtime::ShowWindow(std::uint32_t window_id) {
   LoadedWindow* window = LiveWindow(window_id);
-  if (window == nullptr || !window->Records()[0].unit.Visible()) return;
+  if (window == nullptr || !window->Records()[0].unit.Visible()) return true;
   const platform::WindowId top = window->LiveControl(0);
   windows_.Show(top, platform::Visibility::kShown);
   if (mode_ != 0) PlaceByStartState(top, *window->LiveComponent(0));
   if (windows_.GetWindowState(top) != platform::WindowState::kMinimised) windows_.Activate(top);
+  if (!windows_.PresentNow(top).ok()) return false;
   RaiseFocusEvent(window_id);
+  return true;
 }
 
 void Runtime::PlaceByStartState(platform::WindowId top, const ui::Component& window) {

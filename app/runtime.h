@@ -136,7 +136,8 @@ class Runtime final : public RuntimeServices, public ui::Notifications {
   void SendResolveNotices(LoadedWindow& window);
   void ShowComponents(LoadedWindow& window);
   void RaiseLoadEvents(std::uint32_t window_id);
-  void ShowWindow(std::uint32_t window_id);
+  // False when the screen refused to show the window.
+  [[nodiscard]] bool ShowWindow(std::uint32_t window_id);
   void PlaceByStartState(platform::WindowId top, const ui::Component& window);
   void RaiseFocusEvent(std::uint32_t window_id);
   void CompleteLoad(std::uint32_t window_id);

@@ -1,12 +1,14 @@
-// sdl_probe IDLE_SECONDS PROGRAM [ARGUMENTS...]: starts PROGRAM (which must
-// print "first-frame <monotonic ns>" when its first frame is on screen),
-// then measures it and prints one line:
+// sdl_probe [--settle=S] IDLE_SECONDS PROGRAM [ARGUMENTS...]: starts PROGRAM
+// (which must print "first-frame <monotonic ns>" when its first frame is on
+// screen), then measures it and prints one line:
 //
 //     first_frame_ms=17.3 idle_cpu_ms=0.00 peak_rss_kb=11520
 //
 // first_frame_ms  from just before the program is started to its first frame
 // idle_cpu_ms     processor time (user + system) it used in the IDLE_SECONDS
-//                 after that, with nothing happening on the screen
+//                 after that, with nothing happening on the screen; with
+//                 --settle, in the IDLE_SECONDS after the S seconds that
+//                 follow the first frame (a caret comes to rest meanwhile)
 // peak_rss_kb     its largest resident set over its whole life
 //
 // The program is ended with SIGTERM once measured.
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -43,8 +46,14 @@ long long CpuNs(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int settle_seconds = 0;
+  if (argc > 1 && std::strncmp(argv[1], "--settle=", 9) == 0) {
+    settle_seconds = std::atoi(argv[1] + 9);
+    ++argv;
+    --argc;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: sdl_probe IDLE_SECONDS PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: sdl_probe [--settle=S] IDLE_SECONDS PROGRAM [ARGUMENTS...]\n");
     return 2;
   }
   const int idle_seconds = std::atoi(argv[1]);
@@ -68,6 +77,7 @@ int main(int argc, char** argv) {
   }
   long long idle_ns = -1;
   if (first_frame != 0) {
+    sleep(static_cast<unsigned>(settle_seconds));
     const long long before = CpuNs(pid);
     sleep(static_cast<unsigned>(idle_seconds));
     idle_ns = CpuNs(pid) - before;

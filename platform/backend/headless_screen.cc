@@ -33,8 +33,9 @@ void HeadlessScreen::AdvanceClock(Ticks by) {
 // Like a desktop, the screen keeps what it showed and takes only the damaged
 // part of the new pixels, so that damage left out shows here as it would
 // there.
-void HeadlessScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                                   const Surface& pixels, const Region& damage) {
+Status HeadlessScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                     const Surface& pixels, const Region& damage) {
+  if (refusal_) return Error{*refusal_};
   Shown& shown = windows_[id];
   shown.state = state;
   if (shown.pixels.GetSize() != pixels.GetSize()) {
@@ -50,6 +51,15 @@ void HeadlessScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& s
     stacking_.push_back(id);
   }
   ++present_count_;
+  return {};
+}
+
+void HeadlessScreen::RefusePresents(std::string reason) {
+  refusal_ = std::move(reason);
+}
+
+void HeadlessScreen::AcceptPresents() {
+  refusal_.reset();
 }
 
 void HeadlessScreen::MoveWindow(ScreenWindowId id, Point top_left) {

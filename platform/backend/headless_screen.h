@@ -38,8 +38,8 @@ class HeadlessScreen final : public Screen {
   // Screen
   Size ScreenSize() const override;
   Ticks Now() const override;
-  void PresentWindow(ScreenWindowId id, const ScreenWindowState& state, const Surface& pixels,
-                     const Region& damage) override;
+  [[nodiscard]] Status PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                     const Surface& pixels, const Region& damage) override;
   void MoveWindow(ScreenWindowId id, Point top_left) override;
   void HideWindow(ScreenWindowId id) override;
   void MinimiseWindow(ScreenWindowId id) override;
@@ -55,6 +55,11 @@ class HeadlessScreen final : public Screen {
 
   // Set-up and time.
   void SetScreenSize(Size size);
+  // From now on every present fails with `reason` and changes nothing on
+  // the screen, as a desktop that can make no more windows would; until
+  // AcceptPresents.
+  void RefusePresents(std::string reason);
+  void AcceptPresents();
   void AdvanceClock(Ticks by);
 
   // Injected input.
@@ -117,6 +122,7 @@ class HeadlessScreen final : public Screen {
   PointerCapture capture_ = PointerCapture::kReleased;
   std::string clipboard_;
   int present_count_ = 0;
+  std::optional<std::string> refusal_;
 
   mutable std::mutex mutex_;  // guards what follows
   std::condition_variable changed_;

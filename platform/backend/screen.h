@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "platform/backend/input.h"
 #include "platform/gfx/cursor.h"
 #include "platform/gfx/icon.h"
@@ -54,8 +55,13 @@ class Screen {
   //
   //     PresentWindow(id, state, pixels, Region(pixels.Bounds()))   all of it
   //     PresentWindow(id, state, pixels, Region())                  state only
-  virtual void PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                             const Surface& pixels, const Region& damage) = 0;
+  //
+  // Fails, saying why, when the desktop cannot show the window (it refuses
+  // to make it, or to take its pixels).  What the desktop showed of the
+  // window before then stays as it was; the caller presents it whole again
+  // later.
+  [[nodiscard]] virtual Status PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                             const Surface& pixels, const Region& damage) = 0;
   // Puts the window's top-left corner at `top_left`.  The screen moves a
   // window only when told to here or by PresentWindow; where the desktop
   // moves it instead, the screen reports WindowMoved and keeps it there.

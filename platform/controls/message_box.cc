@@ -143,7 +143,11 @@ ModalMessageBox::~ModalMessageBox() {
   windows_.Destroy(window_);
 }
 
-void ModalMessageBox::RunUntilDismissed() {
+Status ModalMessageBox::RunUntilDismissed() {
+  if (Status shown = windows_.PresentNow(window_); !shown) {
+    windows_.Destroy(window_);
+    return shown;
+  }
   std::optional<int> quit;
   while (!*dismissed_) {
     const std::optional<Message> message = windows_.Fetch(Wait::kBlock);
@@ -155,10 +159,11 @@ void ModalMessageBox::RunUntilDismissed() {
   }
   windows_.Destroy(window_);
   if (quit) windows_.PostQuit(*quit);
+  return {};
 }
 
-void ShowMessageBox(WindowSystem& windows, const MessageBoxRequest& request) {
-  ModalMessageBox(windows, request).RunUntilDismissed();
+Status ShowMessageBox(WindowSystem& windows, const MessageBoxRequest& request) {
+  return ModalMessageBox(windows, request).RunUntilDismissed();
 }
 
 }  // namespace evap::platform

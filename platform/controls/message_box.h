@@ -31,8 +31,9 @@ struct MessageBoxRequest {
 
 // Shows the box and returns once it has been dismissed.  A quit request
 // that arrives while it is open ends its loop and is posted again, so the
-// loop outside sees it too.
-void ShowMessageBox(WindowSystem& windows, const MessageBoxRequest& request);
+// loop outside sees it too.  Fails at once, with the screen's reason, when
+// the screen cannot show the box: nobody could dismiss it.
+[[nodiscard]] Status ShowMessageBox(WindowSystem& windows, const MessageBoxRequest& request);
 
 // Where the parts of a box lie; client coordinates but for `window`.
 struct MessageBoxLayout {
@@ -60,9 +61,10 @@ class ModalMessageBox {
 
   WindowId Window() const { return window_; }
   bool Dismissed() const { return *dismissed_; }
-  // Runs the message loop until the box is dismissed (or a quit request
-  // comes), then destroys it.
-  void RunUntilDismissed();
+  // Puts the box on the screen and runs the message loop until the box is
+  // dismissed (or a quit request comes), then destroys it.  A box the
+  // screen refuses is destroyed at once and the refusal answered.
+  [[nodiscard]] Status RunUntilDismissed();
 
  private:
   WindowSystem& windows_;

@@ -3,8 +3,12 @@
 #include "platform/font/font.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace evap::platform {
@@ -54,6 +58,15 @@ std::shared_ptr<const GlyphSource> SharedSource(FontCache& cache, const GlyphSou
   return source;
 }
 
+// A missing face is told once per process, on standard error: the window
+// shows text either way, and a second missing family adds nothing a user
+// could act on.
+void TellOnce(const std::string& notice) {
+  static bool told = false;
+  if (std::exchange(told, true)) return;
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, notice.c_str());
+}
+
 }  // namespace
 
 Font::Font(Passkey, FontDescription description, std::shared_ptr<const GlyphSource> glyphs)
@@ -90,8 +103,9 @@ std::shared_ptr<const Font> OpenFont(const FontDescription& description) {
   const FaceFamily family = SubstituteFace(description.face_gbk, description.pitch_and_family);
   auto file = cache.files.find(static_cast<int>(family));
   if (file == cache.files.end()) {
-    file = cache.files.emplace(static_cast<int>(family), FindFontFile(family, SystemFontSources()))
-               .first;
+    FontChoice choice = ChooseFontFile(family, SystemFontSources());
+    if (choice.notice) TellOnce(*choice.notice);
+    file = cache.files.emplace(static_cast<int>(family), std::move(choice.file)).first;
   }
   Trim(cache.fonts);
   std::shared_ptr<const Font> font =

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/font/font_description.h"
 
@@ -163,16 +164,23 @@ FontSources SystemFontSources() {
 }
 
 std::optional<FontFile> FindFontFile(FaceFamily family, const FontSources& sources) {
+  return ChooseFontFile(family, sources).file;
+}
+
+FontChoice ChooseFontFile(FaceFamily family, const FontSources& sources) {
   const FamilyFile wanted = FileOf(family);
   if (sources.by_family) {
-    if (std::optional<FontFile> file = sources.by_family(wanted.family)) return file;
+    if (std::optional<FontFile> file = sources.by_family(wanted.family)) return {file, {}};
   }
-  if (sources.exists && sources.exists(wanted.usual_path)) return FontFile{wanted.usual_path, 0};
-  if (sources.any_cjk) {
-    if (std::optional<FontFile> file = sources.any_cjk()) return file;
+  if (sources.exists && sources.exists(wanted.usual_path)) {
+    return {FontFile{wanted.usual_path, 0}, {}};
   }
-  if (sources.any) return sources.any();
-  return std::nullopt;
+  std::optional<FontFile> stand_in;
+  if (sources.any_cjk) stand_in = sources.any_cjk();
+  if (!stand_in && sources.any) stand_in = sources.any();
+  const std::string missing = std::string("the font \"") + wanted.family + "\" is not installed";
+  if (!stand_in) return {std::nullopt, missing + ", nor any other; text is drawn as boxes"};
+  return {stand_in, missing + "; text is drawn with " + stand_in->path};
 }
 
 }  // namespace evap::platform

@@ -50,4 +50,18 @@ FontSources SystemFontSources();
 // any CJK face, any face.  Nothing when no font is installed at all.
 std::optional<FontFile> FindFontFile(FaceFamily family, const FontSources& sources);
 
+// FindFontFile's answer, and when the family's own face was not found, the
+// one line that tells the user what stands in for it:
+//
+//     the usual file only      ->  file uming.ttc, no notice
+//     a CJK face instead       ->  "the font \"AR PL UMing CN\" is not installed;
+//                                   text is drawn with /usr/share/fonts/.../wqy-zenhei.ttc"
+//     no font at all           ->  no file, "the font \"AR PL UMing CN\" is not
+//                                   installed, nor any other; text is drawn as boxes"
+struct FontChoice {
+  std::optional<FontFile> file;
+  std::optional<std::string> notice;
+};
+FontChoice ChooseFontFile(FaceFamily family, const FontSources& sources);
+
 }  // namespace evap::platform

@@ -189,6 +189,15 @@ class WindowSystem : private FrameHost {
   void Invalidate(WindowId id, const Rect& client_rect);
   // Paints the window now if anything of it is marked.
   void Update(WindowId id);
+  // Paints what is marked in the top-level window `top` and puts it on the
+  // screen now, instead of once the loop has nothing else to do.  Answers
+  // the screen's refusal to show it; the loop then offers the window again,
+  // whole, at its next present.  A window with nothing new to show, hidden
+  // or minimised, is no failure.
+  //
+  //     windows.Show(main, Visibility::kShown);
+  //     if (Status shown = windows.PresentNow(main); !shown) ...  // no desktop window
+  [[nodiscard]] Status PresentNow(WindowId top);
   // The composed pixels of a top-level window as they are now.
   Surface Snapshot(WindowId top) const;
   // Every shown top-level window composed on a screen-sized picture.
@@ -303,8 +312,11 @@ class WindowSystem : private FrameHost {
   void MarkPainted(WindowId id, const Region& area);
   void PaintWindow(WindowId id);
   void DrawNonClient(WindowId id, WindowRecord& w);
-  WindowId NextWindowToPaint() const;
+  // The next shown window with something marked; with `top`, only among
+  // the windows of that top-level window.
+  WindowId NextWindowToPaint(WindowId top = {}) const;
   void PresentChanges();
+  [[nodiscard]] Status PresentTopLevel(WindowId top);
   void ResetSurface(WindowRecord& w);
   void Resize(WindowRecord& w, const Rect& rect);
   // window_system_focus.cc

@@ -74,8 +74,9 @@ void WindowSystem::Update(WindowId id) {
   if (w != nullptr && (w->frame_dirty || !w->invalid.IsEmpty())) PaintWindow(id);
 }
 
-WindowId WindowSystem::NextWindowToPaint() const {
+WindowId WindowSystem::NextWindowToPaint(WindowId top) const {
   for (WindowId id : tree_.All()) {
+    if (top && tree_.TopLevelOf(id) != top) continue;
     const WindowRecord& w = tree_.Get(id);
     if ((w.frame_dirty || !w.invalid.IsEmpty()) && tree_.IsShown(id)) return id;
   }
@@ -117,26 +118,43 @@ void WindowSystem::PaintWindow(WindowId id) {
 
 void WindowSystem::PresentChanges() {
   for (WindowId top : tree_.TopLevels()) {
-    WindowRecord& w = tree_.Get(top);
-    if (!w.needs_present || w.state == WindowState::kMinimised) continue;
-    w.needs_present = false;
-    const Region damage = std::exchange(w.damage, Region());
-    if (!tree_.IsShown(top) || w.rect.IsEmpty()) {
-      w.composed = Surface();  // shown again, it is composed in full
-      screen_.HideWindow(w.screen_id);
-      continue;
-    }
-    const Region composed = ComposeTopLevelArea(tree_, top, damage, w.composed);
-    ScreenWindowState state;
-    state.bounds = w.rect;
-    state.always_on_top = w.frame.always_on_top;
-    state.in_taskbar = w.frame.in_taskbar;
-    state.takes_activation = w.frame.takes_activation;
-    state.title_utf8 = GbkToUtf8(w.text);
-    state.icon = w.icon;
-    state.shape = w.shape;
-    screen_.PresentWindow(w.screen_id, state, w.composed, composed);
+    // A refused window waits for the next present; the others go on.
+    (void)PresentTopLevel(top);
   }
+}
+
+Status WindowSystem::PresentNow(WindowId top) {
+  if (!Exists(top) || !tree_.Get(top).IsTopLevel()) return {};
+  while (const WindowId marked = NextWindowToPaint(top)) {
+    PaintWindow(marked);
+  }
+  // A handler that painted may have destroyed the window.
+  if (!Exists(top)) return {};
+  return PresentTopLevel(top);
+}
+
+Status WindowSystem::PresentTopLevel(WindowId top) {
+  WindowRecord& w = tree_.Get(top);
+  if (!w.needs_present || w.state == WindowState::kMinimised) return {};
+  w.needs_present = false;
+  const Region damage = std::exchange(w.damage, Region());
+  if (!tree_.IsShown(top) || w.rect.IsEmpty()) {
+    w.composed = Surface();  // shown again, it is composed in full
+    screen_.HideWindow(w.screen_id);
+    return {};
+  }
+  const Region composed = ComposeTopLevelArea(tree_, top, damage, w.composed);
+  ScreenWindowState state;
+  state.bounds = w.rect;
+  state.always_on_top = w.frame.always_on_top;
+  state.in_taskbar = w.frame.in_taskbar;
+  state.takes_activation = w.frame.takes_activation;
+  state.title_utf8 = GbkToUtf8(w.text);
+  state.icon = w.icon;
+  state.shape = w.shape;
+  Status shown = screen_.PresentWindow(w.screen_id, state, w.composed, composed);
+  if (!shown) MarkChanged(top);
+  return shown;
 }
 
 Surface WindowSystem::Snapshot(WindowId top) const {

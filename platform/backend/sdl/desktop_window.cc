@@ -69,11 +69,11 @@ void DesktopWindow::ApplyState(const ScreenWindowState& state) {
 // Only the rows that changed inside the damage are copied into the window
 // surface and sent.  Pixels that did not reach the window surface leave no
 // copy behind: the next present takes all of its pixels.
-void DesktopWindow::PutPixels(const Surface& pixels, const Region& damage) {
+Status DesktopWindow::PutPixels(const Surface& pixels, const Region& damage) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr) {
     on_screen_ = Surface();
-    return;
+    return Error{std::string("desktop window: no surface for its pixels: ") + SDL_GetError()};
   }
   if (on_screen_.GetSize() != Size{surface->w, surface->h}) on_screen_ = Surface();
   const std::vector<Rect> changed = TakeChanges(on_screen_, pixels, damage);
@@ -85,23 +85,25 @@ void DesktopWindow::PutPixels(const Surface& pixels, const Region& damage) {
       on_screen_ = Surface();
     }
   }
-  if (!shown_ || rects.empty()) return;
+  if (!shown_ || rects.empty()) return {};
   SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+  return {};
 }
 
-void DesktopWindow::Present(const ScreenWindowState& state, const Surface& pixels,
-                            const Region& damage) {
+Status DesktopWindow::Present(const ScreenWindowState& state, const Surface& pixels,
+                              const Region& damage) {
   ApplyState(state);
-  PutPixels(pixels, damage);
+  if (Status put = PutPixels(pixels, damage); !put) return put;
   if (minimised_) {
     minimised_ = false;
     SDL_RestoreWindow(window_.get());
   }
-  if (shown_) return;
+  if (shown_) return {};
   shown_ = true;
   SDL_ShowWindow(window_.get());
   SDL_UpdateWindowSurface(window_.get());
   if (raise_when_shown_) Raise();
+  return {};
 }
 
 void DesktopWindow::Move(Point top_left) {

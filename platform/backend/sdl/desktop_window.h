@@ -27,8 +27,10 @@ class DesktopWindow {
   // `pixels` inside `damage` that changed on the screen and shows the
   // window; a new size takes all of `pixels`.  The window moves
   // only when `state` puts it somewhere else than the last place given here,
-  // to Move or taken by TakeDesktopPlace.
-  void Present(const ScreenWindowState& state, const Surface& pixels, const Region& damage);
+  // to Move or taken by TakeDesktopPlace.  Fails when SDL gives no surface
+  // for the pixels; the next present then takes all of them.
+  [[nodiscard]] Status Present(const ScreenWindowState& state, const Surface& pixels,
+                               const Region& damage);
   void Move(Point top_left);
   // SDL reports the window's top-left corner at `top_left`.  Answers true
   // when that is not the place we gave it (the desktop moved it), and keeps
@@ -50,7 +52,7 @@ class DesktopWindow {
   explicit DesktopWindow(SdlWindowHandle window, const ScreenWindowState& state);
   void ApplyState(const ScreenWindowState& state);
   void ApplyIcon();
-  void PutPixels(const Surface& pixels, const Region& damage);
+  [[nodiscard]] Status PutPixels(const Surface& pixels, const Region& damage);
 
   SdlWindowHandle window_;
   ScreenWindowState state_;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -58,7 +57,7 @@ Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   if (screen_open.exchange(true)) return Error{"desktop screen: one is open already"};
   const DesktopNames desktop = DesktopNames::FromEnvironment();
   SetHints(desktop);
-  GuardAgainstStaleWakeUps();
+  GuardAgainstXErrors();
   // SDL's own reason here is of no help ("Video subsystem has not been
   // initialized"): what could not be reached is the desktop named.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -123,19 +122,16 @@ ScreenWindowId SdlScreen::IdOfSdlWindow(std::uint32_t sdl_id) const {
   return ScreenWindowId::kNone;
 }
 
-void SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
-                              const Surface& pixels, const Region& damage) {
+Status SdlScreen::PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                const Surface& pixels, const Region& damage) {
   DesktopWindow* window = Find(id);
   if (window == nullptr) {
     Result<DesktopWindow> made = DesktopWindow::Create(state);
-    if (!made) {
-      std::fprintf(stderr, "%s\n", made.error().message.c_str());
-      return;
-    }
+    if (!made) return made.error();
     window = &windows_.emplace(id, std::move(*made)).first->second;
     if (raise_pending_.erase(id) != 0) window->Raise();
   }
-  window->Present(state, pixels, damage);
+  return window->Present(state, pixels, damage);
 }
 
 void SdlScreen::MoveWindow(ScreenWindowId id, Point top_left) {

@@ -42,8 +42,8 @@ class SdlScreen final : public Screen {
 
   Size ScreenSize() const override;
   Ticks Now() const override;
-  void PresentWindow(ScreenWindowId id, const ScreenWindowState& state, const Surface& pixels,
-                     const Region& damage) override;
+  [[nodiscard]] Status PresentWindow(ScreenWindowId id, const ScreenWindowState& state,
+                                     const Surface& pixels, const Region& damage) override;
   void MoveWindow(ScreenWindowId id, Point top_left) override;
   void HideWindow(ScreenWindowId id) override;
   void MinimiseWindow(ScreenWindowId id) override;

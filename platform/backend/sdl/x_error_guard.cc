@@ -3,8 +3,12 @@
 #include "platform/backend/sdl/x_error_guard.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
@@ -25,18 +29,34 @@ int OnXError(Display* display, XErrorEvent* error) {
   return previous_handler != nullptr ? previous_handler(display, error) : 0;
 }
 
+// Xlib ends the process itself should this return, so it never does.  One
+// write(2) of the whole line: no stdio buffer, no lock another thread might
+// hold.
+int OnConnectionLost(Display* display) {
+  const char* name = display != nullptr ? XDisplayString(display) : nullptr;
+  std::string line = program_invocation_short_name;
+  line += ": desktop screen: the connection to the X display \"";
+  line += name != nullptr ? name : "";
+  line += "\" was lost\n";
+  (void)!::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(1);
+}
+
 }  // namespace
 
-void GuardAgainstStaleWakeUps() {
+void GuardAgainstXErrors() {
   // SDL keeps the handler it finds and puts it back when it closes its
   // connections, where the late error may surface: so ours goes first.
   static std::once_flag installed;
-  std::call_once(installed, [] { previous_handler = XSetErrorHandler(OnXError); });
+  std::call_once(installed, [] {
+    previous_handler = XSetErrorHandler(OnXError);
+    (void)XSetIOErrorHandler(OnConnectionLost);
+  });
 }
 
 #else
 
-void GuardAgainstStaleWakeUps() {}
+void GuardAgainstXErrors() {}
 
 #endif
 

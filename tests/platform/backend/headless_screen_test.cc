@@ -21,11 +21,14 @@ ScreenWindowState At(Rect bounds, bool on_top = false) {
 
 TEST(HeadlessScreenTest, ShowsWindowsInStackingOrderThroughTheirShapes) {
   HeadlessScreen screen({100, 80});
-  screen.PresentWindow(ScreenWindowId{1}, At(Rect::Sized(10, 10, 30, 30), true),
-                       Surface({30, 30}, kRed), Region());
+  ASSERT_TRUE(screen
+                  .PresentWindow(ScreenWindowId{1}, At(Rect::Sized(10, 10, 30, 30), true),
+                                 Surface({30, 30}, kRed), Region())
+                  .ok());
   ScreenWindowState shaped = At(Rect::Sized(20, 20, 30, 30));
   shaped.shape = Region(Rect::Sized(0, 0, 30, 30)).Subtract(Region(Rect::Sized(25, 25, 5, 5)));
-  screen.PresentWindow(ScreenWindowId{2}, shaped, Surface({30, 30}, kGreen), Region());
+  ASSERT_TRUE(
+      screen.PresentWindow(ScreenWindowId{2}, shaped, Surface({30, 30}, kGreen), Region()).ok());
   EXPECT_EQ(screen.PixelAt({25, 25}), kRed) << "the on-top window stays in front";
   EXPECT_EQ(screen.PixelAt({42, 42}), kGreen);
   EXPECT_EQ(screen.PixelAt({47, 47}), kDesktopColour) << "outside the shape";
@@ -47,19 +50,52 @@ TEST(HeadlessScreenTest, ShowsWindowsInStackingOrderThroughTheirShapes) {
 TEST(HeadlessScreenTest, APresentTakesOnlyItsDamageUnlessTheSizeIsNew) {
   HeadlessScreen screen({100, 80});
   const ScreenWindowId id{1};
-  screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kRed), Region());
+  ASSERT_TRUE(
+      screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kRed), Region())
+          .ok());
   EXPECT_EQ(screen.LastDamage(id), Region(Rect::Sized(0, 0, 20, 10))) << "the first takes all";
   EXPECT_EQ(screen.PixelAt({15, 5}), kRed);
 
   const Region damage(Rect::Sized(0, 0, 10, 10));
-  screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kGreen), damage);
+  ASSERT_TRUE(
+      screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kGreen), damage)
+          .ok());
   EXPECT_EQ(screen.LastDamage(id), damage);
   EXPECT_EQ(screen.PixelAt({5, 5}), kGreen);
   EXPECT_EQ(screen.PixelAt({15, 5}), kRed) << "outside the damage";
 
-  screen.PresentWindow(id, At(Rect::Sized(0, 0, 30, 10)), Surface({30, 10}, kGreen), damage);
+  ASSERT_TRUE(
+      screen.PresentWindow(id, At(Rect::Sized(0, 0, 30, 10)), Surface({30, 10}, kGreen), damage)
+          .ok());
   EXPECT_EQ(screen.LastDamage(id), Region(Rect::Sized(0, 0, 30, 10))) << "a new size takes all";
   EXPECT_EQ(screen.PixelAt({15, 5}), kGreen);
+}
+
+TEST(HeadlessScreenTest, ARefusedPresentChangesNothingOnTheScreen) {
+  HeadlessScreen screen({100, 80});
+  const ScreenWindowId id{1};
+  ASSERT_TRUE(
+      screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kRed), Region())
+          .ok());
+  screen.RefusePresents("no more windows");
+  const Status refused =
+      screen.PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kGreen),
+                           Region(Rect::Sized(0, 0, 20, 10)));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "no more windows");
+  EXPECT_FALSE(screen
+                   .PresentWindow(ScreenWindowId{2}, At(Rect::Sized(50, 50, 5, 5)),
+                                  Surface({5, 5}, kGreen), Region())
+                   .ok());
+  EXPECT_EQ(screen.PixelAt({5, 5}), kRed) << "the old pixels stay";
+  EXPECT_EQ(screen.Stacking(), (std::vector<ScreenWindowId>{id})) << "no new window";
+
+  screen.AcceptPresents();
+  EXPECT_TRUE(screen
+                  .PresentWindow(id, At(Rect::Sized(0, 0, 20, 10)), Surface({20, 10}, kGreen),
+                                 Region(Rect::Sized(0, 0, 20, 10)))
+                  .ok());
+  EXPECT_EQ(screen.PixelAt({5, 5}), kGreen);
 }
 
 TEST(HeadlessScreenTest, InjectedInputMovesThePointerFirstAndCarriesTheClock) {

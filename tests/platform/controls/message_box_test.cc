@@ -71,7 +71,7 @@ TEST(MessageBoxTest, EachWayOfDismissingItReturns) {
     // Checked before the box's own loop, which would wait for ever.
     EXPECT_TRUE(box.Dismissed());
     if (!box.Dismissed()) continue;
-    box.RunUntilDismissed();
+    EXPECT_TRUE(box.RunUntilDismissed().ok());
     EXPECT_EQ(desk.windows.TopLevelWindows(), std::vector<WindowId>{main}) << "the box is gone";
   }
 }
@@ -95,16 +95,26 @@ TEST(MessageBoxTest, OtherKeysAndPressesDoNotDismissIt) {
   desk.screen.Click(ButtonCentre(layout));
   desk.Run();
   ASSERT_TRUE(box.Dismissed()) << "a click on OK still does";
-  box.RunUntilDismissed();
+  EXPECT_TRUE(box.RunUntilDismissed().ok());
   EXPECT_EQ(desk.windows.TopLevelWindows(), std::vector<WindowId>{main});
 }
 
 TEST(MessageBoxTest, AQuitRequestEndsItAndReachesTheOuterLoop) {
   Desk desk;
   desk.windows.PostQuit(7);
-  ShowMessageBox(desk.windows, RuntimeError());
+  EXPECT_TRUE(ShowMessageBox(desk.windows, RuntimeError()).ok());
   EXPECT_TRUE(desk.windows.TopLevelWindows().empty());
   EXPECT_EQ(desk.windows.Run(), 7);
+}
+
+// Nobody could dismiss a box the screen does not show: it does not wait.
+TEST(MessageBoxTest, ABoxTheScreenRefusesEndsAtOnceWithTheReason) {
+  Desk desk;
+  desk.screen.RefusePresents("desktop window: no more windows");
+  const Status shown = ShowMessageBox(desk.windows, RuntimeError());
+  ASSERT_FALSE(shown.ok());
+  EXPECT_EQ(shown.error().message, "desktop window: no more windows");
+  EXPECT_TRUE(desk.windows.TopLevelWindows().empty()) << "the box is gone";
 }
 
 TEST(MessageBoxTest, LooksLikeAWindowsErrorBox) {

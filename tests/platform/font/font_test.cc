@@ -120,6 +120,7 @@ TEST(FaceTableTest, ProgramFacesMapToTheTwoArPlFaces) {
   }
 }
 
+// A stand-in comes with the one line that tells the user about it.
 TEST(FontFilesTest, FallsBackFromTheFamilyToItsFileToAnyCjkFaceToAnyFace) {
   const FontFile by_name{"fc/uming.ttc", 0};
   const FontFile cjk{"fc/droid.ttf", 0};
@@ -127,15 +128,20 @@ TEST(FontFilesTest, FallsBackFromTheFamilyToItsFileToAnyCjkFaceToAnyFace) {
   struct Row {
     bool has_family, has_usual_file, has_cjk, has_any;
     std::optional<FontFile> expected;
+    std::optional<std::string> notice;
     const char* why;
   };
   const FontFile usual{"/usr/share/fonts/truetype/arphic/uming.ttc", 0};
+  const std::string missing = "the font \"AR PL UMing CN\" is not installed";
   const Row rows[] = {
-      {true, true, true, true, by_name, "fontconfig knows the family"},
-      {false, true, true, true, usual, "the usual Debian place"},
-      {false, false, true, true, cjk, "another CJK face"},
-      {false, false, false, true, any, "any face at all"},
-      {false, false, false, false, std::nullopt, "no font installed"},
+      {true, true, true, true, by_name, std::nullopt, "fontconfig knows the family"},
+      {false, true, true, true, usual, std::nullopt, "the usual Debian place"},
+      {false, false, true, true, cjk, missing + "; text is drawn with fc/droid.ttf",
+       "another CJK face"},
+      {false, false, false, true, any, missing + "; text is drawn with fc/dejavu.ttf",
+       "any face at all"},
+      {false, false, false, false, std::nullopt,
+       missing + ", nor any other; text is drawn as boxes", "no font installed"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);
@@ -157,6 +163,9 @@ TEST(FontFilesTest, FallsBackFromTheFamilyToItsFileToAnyCjkFaceToAnyFace) {
       return std::nullopt;
     };
     EXPECT_EQ(FindFontFile(FaceFamily::kMing, sources), row.expected);
+    const FontChoice choice = ChooseFontFile(FaceFamily::kMing, sources);
+    EXPECT_EQ(choice.file, row.expected);
+    EXPECT_EQ(choice.notice, row.notice);
   }
 }
 

@@ -192,5 +192,31 @@ TEST(DamageTest, AResizedWindowIsPresentedWhole) {
   EXPECT_TRUE(desk.ShowsSnapshot());
 }
 
+// A window the screen refuses is no loss: the screen keeps what it had,
+// and once it takes windows again the window comes whole.  PresentNow
+// paints and presents at once and answers the refusal.
+TEST(DamageTest, ARefusedWindowIsPresentedWholeOnceTheScreenTakesItAgain) {
+  Desk desk;
+  Probe* probe = nullptr;
+  const WindowId top = desk.Add("top", {}, Rect::Sized(10, 10, 40, 30), kRed, &probe);
+  desk.screen.RefusePresents("desktop window: no more windows");
+  const Status refused = desk.windows.PresentNow(top);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "desktop window: no more windows");
+  EXPECT_EQ(probe->paints, 1) << "painted before the present";
+  EXPECT_TRUE(desk.screen.Stacking().empty());
+  desk.Run();
+  EXPECT_TRUE(desk.screen.Stacking().empty()) << "the loop's present is refused too";
+
+  desk.screen.AcceptPresents();
+  ASSERT_TRUE(desk.windows.PresentNow(top).ok());
+  ASSERT_EQ(desk.screen.Stacking().size(), 1u);
+  EXPECT_EQ(desk.screen.LastDamage(desk.screen.Stacking().back()),
+            Region(Rect::Sized(0, 0, 40, 30)));
+  EXPECT_EQ(desk.screen.PixelAt({30, 20}), kRed);
+  EXPECT_EQ(probe->paints, 1) << "nothing was painted again";
+  EXPECT_TRUE(desk.windows.PresentNow(top).ok()) << "nothing new to show is no failure";
+}
+
 }  // namespace
 }  // namespace evap::platform

@@ -159,9 +159,9 @@ class WatchedScreen final : public Screen {
  public:
   Size ScreenSize() const override { return inner.ScreenSize(); }
   Ticks Now() const override { return inner.Now(); }
-  void PresentWindow(ScreenWindowId id, const ScreenWindowState& s, const Surface& p,
-                     const Region& damage) override {
-    inner.PresentWindow(id, s, p, damage);
+  Status PresentWindow(ScreenWindowId id, const ScreenWindowState& s, const Surface& p,
+                       const Region& damage) override {
+    return inner.PresentWindow(id, s, p, damage);
   }
   void MoveWindow(ScreenWindowId id, Point p) override { inner.MoveWindow(id, p); }
   void HideWindow(ScreenWindowId id) override { inner.HideWindow(id); }

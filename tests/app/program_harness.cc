@@ -18,9 +18,9 @@ using namespace evap::resources;
 
 // Every unit of the main window, the window itself first.
 constexpr std::array<std::uint32_t, 17> kUnits = {
-    ui::kWindowItself, kTitleLabelId,      kPageControlId,   kOxygenEditBoxId,   kOxygenLabelId,
-    kT10LabelId,       kT10EditBoxId,      kT90LabelId,      kT90EditBoxId,      kT50EditBoxId,
-    kT50LabelId,       kResultEditBoxId,   kCalculateButtonId, kIndexLabelId,    kShopLinkId,
+    ui::kWindowItself,   kTitleLabelId,    kPageControlId,     kOxygenEditBoxId, kOxygenLabelId,
+    kT10LabelId,         kT10EditBoxId,    kT90LabelId,        kT90EditBoxId,    kT50EditBoxId,
+    kT50LabelId,         kResultEditBoxId, kCalculateButtonId, kIndexLabelId,    kShopLinkId,
     kDescriptionLabelId, kStatementLabelId};
 
 // OnProgramEnd is a plain routine without state; this one runs it and counts.
@@ -53,11 +53,13 @@ ProgramDescriptor Describe(const ProgramOptions& options,
 }  // namespace
 
 ProgramHarness::ProgramHarness(ProgramOptions program_options)
-    : options(std::move(program_options)), screen(options.screen_size) {
+    : options(std::move(program_options)),
+      application_icon(EmbeddedIcon()),
+      hand_pointer(EmbeddedHandPointer()),
+      screen(options.screen_size) {
   end_routine_runs = 0;
-  const ui::KindServices services{.shell = shell,
-                                  .application_icon = EmbeddedIcon(),
-                                  .hand_pointer = EmbeddedHandPointer()};
+  const ui::KindServices services{
+      .shell = shell, .application_icon = application_icon, .hand_pointer = hand_pointer};
   core = ui::MakeCoreComponentLibrary(services);
   extended = ui::MakeExtendedInterfaceLibrary(services);
   libraries = {core.get(), extended.get()};
@@ -157,8 +159,7 @@ platform::Rect ProgramHarness::ScreenRectOf(std::uint32_t component_id) const {
 }
 
 std::string ProgramHarness::TextOf(std::uint32_t component_id) {
-  const std::uint64_t value =
-      runtime->ReadProperty(kMainWindowId, component_id, 8, kWholeValue);
+  const std::uint64_t value = runtime->ReadProperty(kMainWindowId, component_id, 8, kWholeValue);
   if (value == 0) return "";
   const auto* text = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(value));
   std::string utf8 = platform::GbkToUtf8(text);
@@ -189,9 +190,9 @@ int ProgramHarness::EndRoutineRuns() const {
 
 const std::vector<std::uint32_t>& FirstPageComponents() {
   static const std::vector<std::uint32_t> ids = {
-      kOxygenEditBoxId, kOxygenLabelId,   kT10LabelId,        kT10EditBoxId,
-      kT90LabelId,      kT90EditBoxId,    kT50EditBoxId,      kT50LabelId,
-      kResultEditBoxId, kCalculateButtonId, kIndexLabelId,    kShopLinkId};
+      kOxygenEditBoxId, kOxygenLabelId,     kT10LabelId,   kT10EditBoxId,
+      kT90LabelId,      kT90EditBoxId,      kT50EditBoxId, kT50LabelId,
+      kResultEditBoxId, kCalculateButtonId, kIndexLabelId, kShopLinkId};
   return ids;
 }
 

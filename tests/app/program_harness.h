@@ -99,6 +99,9 @@ class ProgramHarness {
   // Declared in the order they must be made; the runtime goes first.
   ProgramOptions options;
   std::shared_ptr<platform::RecordingShell> shell = std::make_shared<platform::RecordingShell>();
+  // Decoded from the embedded resources, as the program does.
+  std::shared_ptr<const platform::Icon> application_icon;
+  std::shared_ptr<const platform::Cursor> hand_pointer;
   platform::HeadlessScreen screen;
   platform::WindowSystem windows{screen};
   platform::RecordingProcess process;

@@ -3,7 +3,8 @@
 // result box, and the two ways to end the program.
 #include <gtest/gtest.h>
 
-#include "app/application.h"
+#include <functional>
+
 #include "app/program.h"
 #include "platform/wm/frame.h"
 #include "resources/main_window_ids.h"
@@ -53,8 +54,7 @@ TEST(ProgramTest, StartsCentredWithTheCaretInTheOxygenBox) {
       const Colour want = image.At({x, y});
       if (want.Alpha() != 255) continue;
       ++opaque;
-      EXPECT_TRUE(
-          p.screen.PixelAt(origin + frame.icon.Origin() + Point{x, y}).SameRgb(want))
+      EXPECT_TRUE(p.screen.PixelAt(origin + frame.icon.Origin() + Point{x, y}).SameRgb(want))
           << "icon pixel " << x << "," << y;
     }
   }
@@ -212,10 +212,46 @@ TEST(ProgramTest, TheCloseButtonEndsTheProgramWithStatusZero) {
   EXPECT_TRUE(p.error_box.shown.empty());
 }
 
-// The real ProgramEntry and the application's exit, with the user's input
-// waiting on the screen before the program starts: the values typed, the
-// button clicked, the result copied, Esc.
-TEST(ProgramTest, TheApplicationRunsFromStartToEndOnQueuedInput) {
+// The runtime as ProgramEntry sees it, with the user's input put on the
+// screen just before the message loop starts: input that comes earlier,
+// while no window is on show yet, reaches nothing.
+class InputBeforeTheLoop final : public RuntimeServices {
+ public:
+  InputBeforeTheLoop(Runtime& runtime, std::function<void()> input)
+      : runtime_(runtime), input_(std::move(input)) {}
+
+  void InitializeRuntime() override { runtime_.InitializeRuntime(); }
+  void LoadWindow(std::uint32_t window_id) override { runtime_.LoadWindow(window_id); }
+  void RunMessageLoop() override {
+    input_();
+    runtime_.RunMessageLoop();
+  }
+  std::uint64_t ReadProperty(std::uint32_t window_id, std::uint32_t component_id,
+                             std::uint32_t index, std::int32_t part) override {
+    return runtime_.ReadProperty(window_id, component_id, index, part);
+  }
+  void WriteProperty(std::uint32_t window_id, std::uint32_t component_id, std::uint32_t index,
+                     std::int32_t part, std::uint64_t value) override {
+    runtime_.WriteProperty(window_id, component_id, index, part, value);
+  }
+  TaggedValue CallLibraryCommand(LibraryCommand command,
+                                 std::span<const TaggedValue> arguments) override {
+    return runtime_.CallLibraryCommand(command, arguments);
+  }
+  void* AllocateValue(std::size_t bytes) override { return runtime_.AllocateValue(bytes); }
+  void FreeValue(const void* block) override { runtime_.FreeValue(block); }
+  void RegisterEndRoutine(ProgramRoutine routine) override { runtime_.RegisterEndRoutine(routine); }
+  void ExitProgram(int code) override { runtime_.ExitProgram(code); }
+  void DeliverEventResult(std::uint32_t result) override { runtime_.DeliverEventResult(result); }
+
+ private:
+  Runtime& runtime_;
+  std::function<void()> input_;
+};
+
+// The real ProgramEntry and the application's exit: the values typed, the
+// button clicked, the result selected and copied, Esc.
+TEST(ProgramTest, TheProgramRunsFromItsEntryToItsExitOnTheUsersInput) {
   Point button;
   {
     ProgramHarness look;  // where the button will be: the same form, the same screen
@@ -224,19 +260,23 @@ TEST(ProgramTest, TheApplicationRunsFromStartToEndOnQueuedInput) {
     button = {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
   }
   ProgramHarness p;
-  for (const char* value : {"2.7", "53.5", "98.7"}) {
-    p.screen.TypeText(value);
+  InputBeforeTheLoop entry(*p.runtime, [&] {
+    for (const char* value : {"2.7", "53.5", "98.7"}) {
+      p.screen.TypeText(value);
+      p.screen.TypeKey(Key::kTab);
+    }
+    p.screen.TypeText("165.3");
+    p.screen.Click(button);
     p.screen.TypeKey(Key::kTab);
-  }
-  p.screen.TypeText("165.3");
-  p.screen.Click(button);
-  p.screen.TypeKey(Key::kTab);
-  p.screen.TypeKey(Key::kA, platform::kWithCtrl);
-  p.screen.TypeKey(Key::kC, platform::kWithCtrl);
-  p.screen.TypeKey(Key::kEscape);
-  EXPECT_EQ(RunApplication(*p.runtime), 0);
+    p.screen.TypeKey(Key::kA, platform::kWithCtrl);
+    p.screen.TypeKey(Key::kC, platform::kWithCtrl);
+    p.screen.TypeKey(Key::kEscape);
+  });
+  EXPECT_EQ(ProgramEntry(entry), 0);
+  EXPECT_EQ(p.runtime->ApplicationExit(), 0);
   EXPECT_EQ(p.screen.ClipboardText(), "571.35");
   EXPECT_TRUE(p.error_box.shown.empty());
+  EXPECT_FALSE(p.process.exit_status.has_value());
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST(ProgramTest, StartsCentredWithTheCaretInTheOxygenBox) {
   // opaque pixels exactly, the rest blended over the bar.
   const platform::ScreenWindowState* shown = p.screen.ShownState(p.screen.Stacking().back());
   ASSERT_NE(shown, nullptr);
-  ASSERT_NE(shown->icon, nullptr);
-  const platform::Surface image = shown->icon->ImageFor(16);
+  EXPECT_EQ(shown->icon, p.application_icon) << "the desktop gets the embedded icon";
+  const platform::Surface image = p.application_icon->ImageFor(16);
   int opaque = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {

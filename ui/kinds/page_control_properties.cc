@@ -122,14 +122,14 @@ WriteOutcome PageControl::Write(std::uint32_t kind_index, const PropertyValue& v
     return WriteOutcome::kApplied;
   }
   if (kind_index >= kPageAreaFirst && kind_index <= kPageAreaLast) return WriteOutcome::kApplied;
+  // A new page list may hold fewer pages: no page is current while it is
+  // laid out, then the page on show again, or the first selectable one.
+  const bool new_pages = kind_index == kPageListIndex;
+  const int wanted = model_.current;
+  if (new_pages) model_.current = -1;
   WriteField(kind_index, value);
   Refresh();
-  // A new page list: the page on show again, or the first selectable one.
-  if (kind_index == kPageListIndex) {
-    const int wanted = model_.current;
-    model_.current = -1;
-    SelectPage(wanted, Check::kSelectable);
-  }
+  if (new_pages) SelectPage(wanted, Check::kSelectable);
   return WriteOutcome::kApplied;
 }
 

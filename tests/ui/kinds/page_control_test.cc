@@ -176,6 +176,22 @@ TEST(PageControlTest, WritingTheCurrentPageSelectsItWithoutAPress) {
   EXPECT_TRUE(t.TakeEvents().empty());
 }
 
+TEST(PageControlTest, AShorterPageListLeavesNoPageBeyondItsEnd) {
+  constexpr std::uint32_t kPageListIndex = 3;
+  TabsDesk t(FormTabsData());
+  t.tabs->Write(kCurrentPageIndex, std::int32_t{2});
+  PageList one;
+  one.pages.push_back(Page("甲"));
+  EXPECT_EQ(t.tabs->Write(kPageListIndex, BinaryProperty{one.Encode()}), WriteOutcome::kApplied);
+  EXPECT_EQ(t.Model().current, 0) << "the third page is gone: the first selectable one";
+  t.desk.Run();
+  EXPECT_EQ(t.tabs->Write(kPageListIndex, BinaryProperty{PageList{}.Encode()}),
+            WriteOutcome::kApplied);
+  EXPECT_EQ(t.Model().PageCount(), 1) << "the control keeps one page";
+  EXPECT_EQ(t.Model().current, 0);
+  t.desk.Run();
+}
+
 TEST(PageControlTest, ATabUnderAnotherWindowIsNotHot) {
   TabsDesk t(FormTabsData());
   t.TakeEvents();

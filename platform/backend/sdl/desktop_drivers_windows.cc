@@ -16,6 +16,10 @@ std::string DesktopDrivers(const DesktopNames&) {
   return "windows";
 }
 
+bool ShowsOnADesktop(std::string_view driver) {
+  return driver == "windows";
+}
+
 std::string UnreachableDesktop(const DesktopNames& names) {
   std::string message = "cannot open the Windows desktop";
   if (!names.driver_choice.empty()) {

@@ -12,7 +12,7 @@
 namespace evap::app::testing {
 namespace {
 
-TEST(StartupTest, TheRealProcessMovesToTheProgramsFolder) {
+TEST(PosixProcessTest, TheRealProcessMovesToTheProgramsFolder) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   platform::PosixProcess posix;
@@ -27,7 +27,7 @@ TEST(StartupTest, TheRealProcessMovesToTheProgramsFolder) {
   std::filesystem::current_path(before);
 }
 
-TEST(ShutdownTest, TheProcessEndsWithStatus255AfterARuntimeError) {
+TEST(PosixProcessTest, TheProcessEndsWithStatus255AfterARuntimeError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

@@ -5,8 +5,7 @@
 #include "app/application.h"
 #include "app/program_setup.h"
 #include "platform/backend/open_screen.h"
-#include "platform/shell/process.h"
-#include "platform/shell/xdg_shell.h"
+#include "platform/shell/system_services.h"
 #include "platform/wm/window_system.h"
 
 int main() {
@@ -17,7 +16,7 @@ int main() {
     return 1;
   }
   platform::WindowSystem windows(**screen);
-  platform::PosixProcess process;
-  app::ProgramSetup program(windows, process, std::make_shared<platform::XdgShell>());
+  const std::unique_ptr<platform::Process> process = platform::MakeSystemProcess();
+  app::ProgramSetup program(windows, *process, platform::MakeSystemShell());
   return app::RunApplication(program.ProgramRuntime());
 }

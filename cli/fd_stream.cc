@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
 namespace evap::cli {
+
+void PrepareStandardStreams() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 FdReader::FdReader(int fd, Ownership ownership, std::string name)
     : fd_(fd), ownership_(ownership), name_(std::move(name)) {}

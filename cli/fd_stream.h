@@ -9,6 +9,12 @@
 
 namespace evap::cli {
 
+// Readies the standard streams of this process for the calculator's bytes:
+// a closed output pipe is answered by a failed write, which ends the run
+// quietly, rather than by a signal that kills the process; and the bytes
+// pass through unchanged (no line-end translation where the system has one).
+void PrepareStandardStreams();
+
 class FdReader final : public ByteReader {
  public:
   // The standard input, named "standard input" in messages.

@@ -1,16 +1,12 @@
 // evapindex: the evaporation index from the command line.
 
-#include <csignal>
-
 #include "calc/fpu.h"
 #include "cli/fd_stream.h"
 #include "cli/run_evapindex.h"
 
 int main(int argc, char** argv) {
   evap::calc::ResetFloatingPointUnit();
-  // A closed output pipe is answered by a failed write, which ends the run
-  // quietly, rather than by a signal that kills the process.
-  std::signal(SIGPIPE, SIG_IGN);
+  evap::cli::PrepareStandardStreams();
   evap::cli::FdReader input = evap::cli::FdReader::StandardInput();
   evap::cli::FdWriter output(1, "standard output");
   evap::cli::FdWriter messages(2, "standard error");

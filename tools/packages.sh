@@ -14,3 +14,10 @@ EVAP_TEST_PACKAGES=(
   xvfb xauth xdotool xclip imagemagick x11-utils x11-xserver-utils
   desktop-file-utils appstream dpkg-dev
 )
+
+# Only for the Windows build: the MinGW-w64 cross compiler (the -posix variant,
+# with std::thread), zlib for it, wine to run the result, NSIS for the
+# installer.
+EVAP_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis
+)

@@ -25,6 +25,17 @@ namespace evap::platform {
 
 enum class FaceFamily { kMing, kKai };
 
+// ASCII letters folded to lower case; the bytes of two-byte characters kept,
+// trail bytes included (a trail byte may look like a letter).
+std::string FoldedFaceName(std::string_view gbk);
+
+// The family name of a face family and the file where Debian installs it.
+struct FamilyFile {
+  const char* family;
+  const char* usual_path;
+};
+FamilyFile FileOf(FaceFamily family);
+
 // `face_gbk` is compared exactly, ASCII letters without regard to case.
 FaceFamily SubstituteFace(std::string_view face_gbk, std::uint8_t pitch_and_family);
 
@@ -34,7 +45,8 @@ struct FontFile {
   friend bool operator==(const FontFile&, const FontFile&) = default;
 };
 
-// Where FindFontFile looks; the system's is fontconfig and the file system.
+// Where FindFontFile looks; the system's is fontconfig and the file system
+// on Linux, the program's folder and the system's font folder on Windows.
 struct FontSources {
   // The file of an installed family whose name is exactly `family`.
   std::function<std::optional<FontFile>(std::string_view family)> by_family;

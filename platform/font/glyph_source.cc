@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "base/check.h"
+#include "platform/font/face_file.h"
 #include "platform/font/font_description.h"
 
 namespace evap::platform {
@@ -139,8 +140,7 @@ GlyphSource::GlyphSource(Passkey, const GlyphSourceKey& key)
     FreeType& freetype = Library();
     std::lock_guard lock(freetype.mutex);
     FT_Face raw = nullptr;
-    if (freetype.library &&
-        FT_New_Face(freetype.library.get(), key_.file->path.c_str(), key_.file->index, &raw) == 0) {
+    if (freetype.library && OpenFaceFile(freetype.library.get(), *key_.file, &raw) == 0) {
       face_->face.reset(raw);
       file_ = key_.file;
     }

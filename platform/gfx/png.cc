@@ -2,9 +2,14 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/gfx/open_file.h"
 
 namespace evap::platform {
 namespace {
@@ -36,8 +41,16 @@ Status WritePng(const Surface& surface, const std::filesystem::path& path, PngAl
   image.height = static_cast<png_uint_32>(surface.Height());
   image.format = keep_alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   ImageGuard guard{&image};
-  if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) == 0) {
-    return Error{"PNG: cannot write " + path.string() + ": " + image.message};
+  FilePtr file = OpenFile(path, "wb");
+  if (!file) return Error{"PNG: cannot write " + path.string() + ": " + std::strerror(errno)};
+  const bool written = png_image_write_to_stdio(&image, file.get(), 0, bytes.data(), 0, nullptr);
+  // Closed here, so that a full disk shows as a failure too.
+  const bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);  // no half-written picture is left behind
+    return Error{"PNG: cannot write " + path.string() + ": " +
+                 (written ? std::string("cannot close the file") : std::string(image.message))};
   }
   return {};
 }
@@ -46,7 +59,10 @@ Result<Surface> ReadPng(const std::filesystem::path& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   ImageGuard guard{&image};
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+  // Open until the picture is decoded.
+  const FilePtr file = OpenFile(path, "rb");
+  if (!file) return Error{"PNG: cannot read " + path.string() + ": " + std::strerror(errno)};
+  if (png_image_begin_read_from_stdio(&image, file.get()) == 0) {
     return Error{"PNG: cannot read " + path.string() + ": " + image.message};
   }
   if (image.width > 16384 || image.height > 16384) {

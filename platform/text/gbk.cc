@@ -1,41 +1,26 @@
 #include "platform/text/gbk.h"
 
-#include <iconv.h>
-
 #include <vector>
+
+#include "platform/text/cp936_table.h"
 
 namespace evap::platform {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Both directions of code page 936 as tables, made once from glibc's iconv:
-// 32,768 two-byte codes to Unicode and the Basic Multilingual Plane back to
-// codes (GBK holds nothing beyond it).  0 marks "no character".
+// Both directions of code page 936 as tables: 32,768 two-byte codes to
+// Unicode, as the system's converter gives them (cp936_table.h), and the Basic
+// Multilingual Plane back to codes (GBK holds nothing beyond it).  0 marks
+// "no character".
 class GbkTables {
  public:
-  GbkTables() : to_unicode_(0x8000, 0), from_unicode_(0x10000, 0) {
-    iconv_t cd = iconv_open("UTF-32LE", "CP936");
-    EVAP_CHECK(cd != reinterpret_cast<iconv_t>(-1));
+  GbkTables() : to_unicode_(Cp936ToUnicodeTable()), from_unicode_(0x10000, 0) {
+    EVAP_CHECK(to_unicode_.size() == 0x8000);
     for (unsigned code = 0x8000; code < 0x10000; ++code) {
-      char in[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-      char out[8];
-      char* in_ptr = in;
-      char* out_ptr = out;
-      std::size_t in_left = 2;
-      std::size_t out_left = sizeof out;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1) ||
-          in_left != 0 || out_left != 4) {
-        continue;  // no character, or the lead byte alone made one (0x80)
-      }
-      char32_t cp = static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8 |
-                    static_cast<unsigned char>(out[2]) << 16;
-      if (cp >= 0x10000) continue;
-      to_unicode_[code - 0x8000] = static_cast<char16_t>(cp);
-      if (from_unicode_[cp] == 0) from_unicode_[cp] = static_cast<std::uint16_t>(code);
+      const char16_t cp = to_unicode_[code - 0x8000];
+      if (cp != 0 && from_unicode_[cp] == 0) from_unicode_[cp] = static_cast<std::uint16_t>(code);
     }
-    iconv_close(cd);
   }
 
   char32_t ToUnicode(std::uint8_t lead, std::uint8_t trail) const {

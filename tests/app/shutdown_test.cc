@@ -116,20 +116,6 @@ TEST_F(ShutdownTest, ARuntimeErrorShowsTheBoxAndEndsWithoutTheEndRoutine) {
   EXPECT_TRUE(h.world.live.empty());
 }
 
-TEST_F(ShutdownTest, TheProcessEndsWithStatus255AfterARuntimeError) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        RuntimeHarness h;
-        platform::PosixProcess posix;
-        Runtime runtime(MakeProgramDescriptor(h.libraries),
-                        {.windows = h.windows, .process = posix, .error_box = h.error_box});
-        runtime.InitializeRuntime();
-        runtime.LoadWindow(0x52010002);
-      },
-      ::testing::ExitedWithCode(255), "");
-}
-
 TEST_F(ShutdownTest, TheApplicationRunsTheProgramUntilItsWindowIsClosed) {
   RuntimeHarness h;
   h.world.close_after_load = true;

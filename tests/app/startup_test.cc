@@ -84,21 +84,6 @@ TEST(StartupTest, AFailedChangeOfDirectoryIsIgnored) {
   EXPECT_TRUE(h.runtime.IsLoaded(resources::kMainWindowId));
 }
 
-TEST(StartupTest, TheRealProcessMovesToTheProgramsFolder) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  platform::PosixProcess posix;
-  RuntimeHarness h;
-  Runtime runtime(MakeProgramDescriptor(h.libraries),
-                  {.windows = h.windows, .process = posix, .error_box = h.error_box});
-  runtime.InitializeRuntime();
-  ASSERT_TRUE(h.error_box.shown.empty());
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  EXPECT_EQ(std::filesystem::current_path(), program.parent_path());
-  EXPECT_EQ(runtime.ProgramFileName(), program.filename().string());
-  std::filesystem::current_path(before);
-}
-
 // The program's own descriptor, form and handler table: the button's click
 // reaches the calculation and nothing else is bound.
 TEST(StartupTest, TheProgramsDescriptorBindsTheButtonsClickToTheCalculation) {

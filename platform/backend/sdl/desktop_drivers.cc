@@ -24,6 +24,10 @@ std::string DesktopDrivers(const DesktopNames& names) {
   return "x11,wayland";
 }
 
+bool ShowsOnADesktop(std::string_view driver) {
+  return driver == "x11" || driver == "wayland";
+}
+
 std::string UnreachableDesktop(const DesktopNames& names) {
   std::string tried;
   if (!names.x_display.empty()) tried = "the X display \"" + names.x_display + "\" (DISPLAY)";

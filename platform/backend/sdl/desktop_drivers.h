@@ -6,6 +6,7 @@
 // screen nobody sees nor reports a desktop nobody asked for.
 
 #include <string>
+#include <string_view>
 
 namespace evap::platform {
 
@@ -25,6 +26,10 @@ struct DesktopNames {
 //     WAYLAND_DISPLAY=wayland-0           ->  "wayland"
 //     both, or neither                    ->  "x11,wayland"
 std::string DesktopDrivers(const DesktopNames& names);
+
+// True for the drivers that show windows on a desktop a person sees, as
+// opposed to SDL's off-screen ones ("dummy", "offscreen").
+bool ShowsOnADesktop(std::string_view driver);
 
 // Why no desktop screen could be opened, naming what was tried:
 //

@@ -38,11 +38,6 @@ void SetHints(const DesktopNames& desktop) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-bool ShowsOnADesktop(const char* driver) {
-  return driver != nullptr &&
-         (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
-}
-
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,7 +61,7 @@ Result<std::unique_ptr<SdlScreen>> SdlScreen::Open() {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const Uint32 wake_event = SDL_RegisterEvents(1);
-  if (!ShowsOnADesktop(driver) || wake_event == static_cast<Uint32>(-1)) {
+  if (driver == nullptr || !ShowsOnADesktop(driver) || wake_event == static_cast<Uint32>(-1)) {
     const std::string name = driver != nullptr ? driver : "none";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     screen_open = false;

@@ -9,6 +9,7 @@
 #include "platform/wm/frame.h"
 #include "resources/main_window_ids.h"
 #include "tests/app/program_harness.h"
+#include "tests/calc/worked_rows.h"
 
 namespace evap::app::testing {
 namespace {
@@ -83,49 +84,9 @@ void Retype(ProgramHarness& p, const std::string& text) {
 }
 
 TEST(ProgramTest, EveryWorkedRowTypedAndCalculatedShowsItsResult) {
-  struct Row {
-    const char* o2;
-    const char* t10;
-    const char* t50;
-    const char* t90;
-    const char* result;
-  };
-  const Row rows[] = {
-      {"", "", "", "", "0"},
-      {"2.5", "55", "100", "170", "580"},
-      {"2.7", "53.5", "98.7", "165.3", "571.35"},
-      {"0.1", "0.1", "0.1", "0.1", "1.65"},
-      {"１．５", "５０", "１００", "１６０", "551.5"},
-      {"\u3000２", "", "", "", "22"},
-      {"12abc", "", "", "", "132"},
-      {"1,5", "", "", "", "11"},
-      {"3.5e1", "", "", "", "385"},
-      {"1d2", "", "", "", "1100"},
-      {"-1", "", "", "", "-11"},
-      {".5", "5.", "", "", "13"},
-      {"abc", "-", "+.", "e5", "0"},
-      {"-0", "-0", "-0", "-0", "0"},
-      {"1e-400", "", "", "", "0"},
-      {"", "1e400", "", "", "1.#INF"},
-      {"", "-1e400", "", "", "-1.#INF"},
-      {"", "1e400", "-1e400", "", "-1.#IND"},
-      {"", "", "1e308", "", "1.#INF"},
-      {"", "1e308", "5e307", "-1.7e308", "1.3e+308"},
-      {"", "", "1e-310", "", "3e-310"},
-      {"", "", "", "1234567890123", "1234567890123"},
-      {"", "", "", "12345678901234", "1.234567890123e+013"},
-      {"", "", "", "0.0001", "0.0001"},
-      {"", "", "", "0.00001", "1e-005"},
-      {"", "", "", "-0.000012345", "-1.2345e-005"},
-      {"", "", "", "1234567890122.5", "1234567890123"},
-      {"", "", "", "9999999999999.5", "1e+013"},
-      {"", "", "", "1.0719998637485", "1.071999863749"},
-      {"0.8813810146971024", "40.611353348063417", "106.97365599057437", "174.43949557296361",
-       "565.9726847284"},
-  };
   ProgramHarness p(CountingResultChanges());
   p.Start();
-  for (const Row& row : rows) {
+  for (const evap::test::WorkedRow& row : evap::test::kWorkedRows) {
     SCOPED_TRACE(std::string(row.o2) + " | " + row.t10 + " | " + row.t50 + " | " + row.t90);
     ASSERT_EQ(p.FocusedUnit(), kOxygenEditBoxId);
     // Type the four values with Tab between the boxes, as a user does.

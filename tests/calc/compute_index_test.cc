@@ -11,7 +11,9 @@
 #include "calc/extended.h"
 #include "calc/fpu.h"
 #include "calc/to_text.h"
+#include "platform/text/gbk.h"
 #include "tests/calc/reference.h"
+#include "tests/calc/worked_rows.h"
 
 namespace evap::calc {
 namespace {
@@ -19,55 +21,17 @@ namespace {
 using test::FromBits;
 using test::ToBits;
 
-struct Row {
-  const char* o2;
-  const char* t10;
-  const char* t50;
-  const char* t90;
-  const char* expected;
-  const char* why;
-};
-
-// GBK inputs; full-width digits are 0xA3 0xB0..0xB9, the full-width full stop
-// 0xA3 0xAE and the ideographic space 0xA1 0xA1.
+// The boxes hold GBK: full-width digits are 0xA3 0xB0..0xB9, the full-width
+// full stop 0xA3 0xAE and the ideographic space 0xA1 0xA1.
 TEST(ComputeIndexTest, TheResultBoxShowsTheseTexts) {
-  const Row rows[] = {
-      {"", "", "", "", "0", "all empty"},
-      {"2.5", "55", "100", "170", "580", "integers"},
-      {"2.7", "53.5", "98.7", "165.3", "571.35", "the description page's sample"},
-      {"0.1", "0.1", "0.1", "0.1", "1.65", "inexact decimals"},
-      {"\xA3\xB1\xA3\xAE\xA3\xB5", "\xA3\xB5\xA3\xB0", "\xA3\xB1\xA3\xB0\xA3\xB0",
-       "\xA3\xB1\xA3\xB6\xA3\xB0", "551.5", "full-width 1.5 / 50 / 100 / 160"},
-      {"\xA1\xA1\xA3\xB2", "", "", "", "22", "ideographic space and full-width 2"},
-      {"12abc", "", "", "", "132", "trailing letters"},
-      {"1,5", "", "", "", "11", "a comma ends the number"},
-      {"3.5e1", "", "", "", "385", "exponent"},
-      {"1d2", "", "", "", "1100", "d exponent"},
-      {"-1", "", "", "", "-11", "negative"},
-      {".5", "5.", "", "", "13", "bare points"},
-      {"abc", "-", "+.", "e5", "0", "no numbers"},
-      {"-0", "-0", "-0", "-0", "0", "negative zeros"},
-      {"1e-400", "", "", "", "0", "underflow"},
-      {"", "1e400", "", "", "1.#INF", "overflow"},
-      {"", "-1e400", "", "", "-1.#INF", "negative overflow"},
-      {"", "1e400", "-1e400", "", "-1.#IND", "infinities of opposite signs"},
-      {"", "", "1e308", "", "1.#INF", "the product overflows"},
-      {"", "1e308", "5e307", "-1.7e308", "1.3e+308", "the wide sum does not overflow"},
-      {"", "", "1e-310", "", "3e-310", "subnormal"},
-      {"", "", "", "1234567890123", "1234567890123", "13 digits"},
-      {"", "", "", "12345678901234", "1.234567890123e+013", "14 digits"},
-      {"", "", "", "0.0001", "0.0001", "fixed form"},
-      {"", "", "", "0.00001", "1e-005", "exponent form"},
-      {"", "", "", "-0.000012345", "-1.2345e-005", "negative exponent form"},
-      {"", "", "", "1234567890122.5", "1234567890123", "half away from zero"},
-      {"", "", "", "9999999999999.5", "1e+013", "carry into a new digit"},
-      {"", "", "", "1.0719998637485", "1.071999863749", "double rounding"},
-      {"0.8813810146971024", "40.611353348063417", "106.97365599057437", "174.43949557296361",
-       "565.9726847284", "the wide sum differs from a plain double sum"},
-  };
-  for (const Row& row : rows) {
+  for (const evap::test::WorkedRow& row : evap::test::kWorkedRows) {
     SCOPED_TRACE(row.why);
-    EXPECT_EQ(ComputeIndexText(row.o2, row.t10, row.t50, row.t90).str(), row.expected);
+    const std::string o2 = platform::Utf8ToGbk(row.o2).value();
+    const std::string t10 = platform::Utf8ToGbk(row.t10).value();
+    const std::string t50 = platform::Utf8ToGbk(row.t50).value();
+    const std::string t90 = platform::Utf8ToGbk(row.t90).value();
+    EXPECT_EQ(ComputeIndexText(o2.c_str(), t10.c_str(), t50.c_str(), t90.c_str()).str(),
+              row.result);
   }
 }
 

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "program_run.h"
+#include "tests/calc/worked_rows.h"
 
 namespace evap::cli {
 namespace {
-
-std::string U8(const char8_t* text) {
-  return reinterpret_cast<const char*>(text);
-}
 
 // The four values as arguments, trailing empty ones left out (they count as
 // empty texts).
@@ -24,48 +21,11 @@ std::vector<std::string> Arguments(std::vector<std::string> values) {
 }
 
 TEST(EvapindexEndToEndTest, CalculatesEveryIndexOfTheTable) {
-  struct Row {
-    std::vector<std::string> values;  // O2, T10, T50, T90
-    std::string result;
-  };
-  const Row rows[] = {
-      {{"", "", "", ""}, "0"},
-      {{"2.5", "55", "100", "170"}, "580"},
-      {{"2.7", "53.5", "98.7", "165.3"}, "571.35"},
-      {{"0.1", "0.1", "0.1", "0.1"}, "1.65"},
-      {{U8(u8"１．５"), U8(u8"５０"), U8(u8"１００"), U8(u8"１６０")}, "551.5"},
-      {{U8(u8"\u3000２"), "", "", ""}, "22"},
-      {{"12abc", "", "", ""}, "132"},
-      {{"1,5", "", "", ""}, "11"},
-      {{"3.5e1", "", "", ""}, "385"},
-      {{"1d2", "", "", ""}, "1100"},
-      {{"-1", "", "", ""}, "-11"},
-      {{".5", "5.", "", ""}, "13"},
-      {{"abc", "-", "+.", "e5"}, "0"},
-      {{"-0", "-0", "-0", "-0"}, "0"},
-      {{"1e-400", "", "", ""}, "0"},
-      {{"", "1e400", "", ""}, "1.#INF"},
-      {{"", "-1e400", "", ""}, "-1.#INF"},
-      {{"", "1e400", "-1e400", ""}, "-1.#IND"},
-      {{"", "", "1e308", ""}, "1.#INF"},
-      {{"", "1e308", "5e307", "-1.7e308"}, "1.3e+308"},
-      {{"", "", "1e-310", ""}, "3e-310"},
-      {{"", "", "", "1234567890123"}, "1234567890123"},
-      {{"", "", "", "12345678901234"}, "1.234567890123e+013"},
-      {{"", "", "", "0.0001"}, "0.0001"},
-      {{"", "", "", "0.00001"}, "1e-005"},
-      {{"", "", "", "-0.000012345"}, "-1.2345e-005"},
-      {{"", "", "", "1234567890122.5"}, "1234567890123"},
-      {{"", "", "", "9999999999999.5"}, "1e+013"},
-      {{"", "", "", "1.0719998637485"}, "1.071999863749"},
-      {{"0.8813810146971024", "40.611353348063417", "106.97365599057437", "174.43949557296361"},
-       "565.9726847284"},
-  };
-  for (const Row& row : rows) {
-    const std::vector<std::string> arguments = Arguments(row.values);
+  for (const evap::test::WorkedRow& row : evap::test::kWorkedRows) {
+    const std::vector<std::string> arguments = Arguments({row.o2, row.t10, row.t50, row.t90});
     SCOPED_TRACE(testing::PrintToString(arguments));
     const ProgramRun run = RunProgram(arguments);
-    EXPECT_EQ(run.output, row.result + "\n");
+    EXPECT_EQ(run.output, std::string(row.result) + "\n");
     EXPECT_EQ(run.messages, "");
     EXPECT_EQ(run.status, 0);
   }

@@ -203,7 +203,9 @@ TEST_F(CalculatorOverALongSession, KeepsItsDescriptorsAndItsResidentSet) {
             << resident << " kB -> " << resident_after << " kB (peak " << StatusKb(pid, "VmHWM")
             << " kB)\n";
   EXPECT_LE(descriptors_after, descriptors + kDescriptorSlack);
+#ifndef EVAP_SANITIZED_PROGRAM
   EXPECT_LE(resident_after, resident + kResidentSlackKb);
+#endif
 }
 
 }  // namespace

@@ -7,3 +7,7 @@ evap_fuzzer(edit_model SOURCES edit_model_fuzz.cc LIBS platform_controls)
 # The icon and pointer decoders (the application icon, the hand pointer).
 evap_fuzzer(icon SOURCES icon_fuzz.cc LIBS platform_gfx)
 evap_fuzzer(cursor SOURCES cursor_fuzz.cc LIBS platform_gfx)
+# Clipboard text both ways: UTF-8 pasted into an edit box, GBK copied out.
+evap_fuzzer(gbk SOURCES gbk_fuzz.cc LIBS platform_controls platform_text)
+# Desktop entries and Exec-style command lines (the opener of the link line).
+evap_fuzzer(desktop_entry SOURCES desktop_entry_fuzz.cc LIBS platform_shell)

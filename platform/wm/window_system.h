@@ -207,7 +207,8 @@ class WindowSystem : private FrameHost {
   // While a window holds the capture, all mouse input goes to it, in its
   // client coordinates, wherever the pointer is.  The window losing the
   // capture (to another window, by release, by being hidden, disabled or
-  // destroyed) gets OnCaptureLost.
+  // destroyed) gets OnCaptureLost.  Once no window holds it, the window under
+  // the pointer gets a move to where the pointer is before any further input.
   void SetCapture(WindowId id);
   void ReleaseCapture();
   WindowId Capture() const;

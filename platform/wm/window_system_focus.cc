@@ -98,11 +98,18 @@ void WindowSystem::SetCapture(WindowId id) {
   if (previous && previous != id) Notify(previous, [](WindowHandler& h) { h.OnCaptureLost(); });
 }
 
+// The window under the pointer saw none of the moves the capture took, so
+// it is told where the pointer is before any input that follows: a control
+// that must see the pointer arrive (a tab that is pressed only while hot)
+// then takes a press that comes straight after the pointer left the
+// capturing window in one jump.
 void WindowSystem::ReleaseCapture() {
   const WindowId previous = Capture();
   capture_ = {};
   UpdatePointerCapture();
-  if (previous) Notify(previous, [](WindowHandler& h) { h.OnCaptureLost(); });
+  if (!previous) return;
+  pending_input_.push_front({screen_.Now(), PointerMoved{pointer_}});
+  Notify(previous, [](WindowHandler& h) { h.OnCaptureLost(); });
 }
 
 void WindowSystem::UpdatePointerCapture() {

@@ -29,6 +29,11 @@ class Probe : public WindowHandler {
     if (e.action != MouseAction::kMove) line += e.button == MouseButton::kLeft ? " left" : " right";
     Write(line + " " + std::to_string(e.position.x) + "," + std::to_string(e.position.y));
     if (capture_on_press && e.action == MouseAction::kPress) System().SetCapture(Self());
+    if (capture_while_over && e.action == MouseAction::kMove) {
+      const bool over = Rect::Sized(0, 0, 50, 30).Contains(e.position);
+      if (over && System().Capture() != Self()) System().SetCapture(Self());
+      if (!over && System().Capture() == Self()) System().ReleaseCapture();
+    }
     if (e.action == MouseAction::kRelease && System().Capture() == Self())
       System().ReleaseCapture();
   }
@@ -72,6 +77,7 @@ class Probe : public WindowHandler {
   int paints = 0;
   Region painted;
   bool capture_on_press = false;
+  bool capture_while_over = false;  // holds the capture while over its 50 x 30 client
   Key takes_key = Key::kUnknown;
   CloseAction close_action = CloseAction::kDestroy;
 

@@ -295,7 +295,8 @@ TEST(SystemMenuTest, IconOpensTheMenuAndCloseAsksToClose) {
   EXPECT_EQ(desk.screen.PixelAt(desk.Item(1)), Colour::Rgb(204, 232, 255)) << "Close lights up";
   desk.screen.Click(desk.Item(1));
   desk.Run();
-  EXPECT_EQ(desk.TakeLog(), (Log{"form close request"}));
+  EXPECT_EQ(desk.TakeLog(), (Log{"form close request", "form move 95,32"}))
+      << "the closed menu lets the capture go: the form hears of the pointer over it";
   EXPECT_FALSE(desk.MenuOpen());
 }
 

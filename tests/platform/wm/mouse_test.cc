@@ -54,6 +54,21 @@ TEST(MouseTest, CaptureLostWhenAnotherTakesItOrTheWindowGoes) {
   EXPECT_FALSE(desk.windows.Capture());
 }
 
+// A window that holds the capture while the pointer is over it (a link, a
+// hot tab) lets it go on the first move outside; the window now under the
+// pointer hears of the pointer before the press that follows in the same
+// batch of input.
+TEST(MouseTest, ReleasingTheCaptureTellsTheWindowUnderThePointer) {
+  MouseDesk desk;
+  desk.probe_a->capture_while_over = true;
+  desk.screen.MovePointer({120, 120});
+  desk.Run();
+  desk.screen.Click({230, 120});  // over b, straight from a
+  desk.Run();
+  EXPECT_EQ(desk.TakeLog(), (Log{"a move 10,10", "a move 120,10", "a capture lost", "b move 30,10",
+                                 "b press left 30,10", "b release left 30,10"}));
+}
+
 TEST(MouseTest, SecondPressInTimeAndPlaceIsADoubleClick) {
   struct Row {
     bool class_allows;

@@ -287,6 +287,7 @@ TEST_F(HyperLinkerTest, AnOutcomeAfterTheBoxIsGoneIsDropped) {
   const long with_box = ShellHolders();
   box.reset();  // nothing waits for the opener
   EXPECT_EQ(ShellHolders(), with_box - 1);
+  desk_.windows.ProcessPendingMessages();  // the pointer as the box let go of it
 
   shell_.ReleaseAll();
   // The worker ends on its own; it lets go of the shell last of all.

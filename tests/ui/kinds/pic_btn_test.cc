@@ -214,7 +214,10 @@ TEST_F(PicBtnTest, PressShowsPressedPictureAndReleaseClicksOnce) {
   EXPECT_EQ(click.component_id, resources::kCalculateButtonId);
   EXPECT_EQ(click.event, 0);
   EXPECT_EQ(click.argument_count, 0u);
-  EXPECT_FALSE(desk.windows.Capture());
+  EXPECT_EQ(desk.windows.Capture(), button->Control()) << "the pointer rests on it: hot again";
+  desk.screen.MovePointer(At({45, 60}));
+  desk.Run();
+  EXPECT_FALSE(desk.windows.Capture()) << "let go once the pointer leaves";
 }
 
 TEST_F(PicBtnTest, DraggingOffAndReleasingThereDoesNotClick) {
@@ -580,7 +583,8 @@ TEST_F(PicBtnTest, RecreateTakesTheOldControlsPlace) {
   EXPECT_NE(button->Control(), old);
   EXPECT_TRUE(desk.notifications.destroyed.empty()) << "the old control goes without a word";
   EXPECT_EQ(desk.windows.Parent(button->Control()), page);
-  EXPECT_TRUE(Shows(NormalPicture())) << "the press belonged to the old control";
+  EXPECT_TRUE(Shows(PressedPicture()))
+      << "the old control let the capture go: the new one sees the left button held over it";
   desk.screen.ReleaseButton(At(kMiddle));
   desk.screen.Click(At(kMiddle));
   desk.Run();

@@ -3,13 +3,14 @@
 #include "platform/font/font.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/font/program_name.h"
 
 namespace evap::platform {
 namespace {
@@ -64,7 +65,7 @@ std::shared_ptr<const GlyphSource> SharedSource(FontCache& cache, const GlyphSou
 void TellOnce(const std::string& notice) {
   static bool told = false;
   if (std::exchange(told, true)) return;
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, notice.c_str());
+  std::fprintf(stderr, "%s: %s\n", ProgramShortName(), notice.c_str());
 }
 
 }  // namespace

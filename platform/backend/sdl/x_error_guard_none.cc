@@ -4,6 +4,6 @@
 
 namespace evap::platform {
 
-void GuardAgainstStaleWakeUps() {}
+void GuardAgainstXErrors() {}
 
 }  // namespace evap::platform

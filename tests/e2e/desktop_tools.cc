@@ -56,6 +56,22 @@ Result<std::string> FindWindowOfProcess(int pid) {
   return id;
 }
 
+Result<std::string> FindShownWindowOfProcess(int pid) {
+  Result<std::string> found =
+      RunTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)});
+  if (!found) return found.error();
+  std::string id = found->substr(0, found->find('\n'));
+  if (id.empty()) return Error{"no shown window of process " + std::to_string(pid)};
+  return id;
+}
+
+Status FocusWindow(const std::string& window) {
+  if (auto focused = RunTool({"xdotool", "windowfocus", "--sync", window}); !focused) {
+    return focused.error();
+  }
+  return {};
+}
+
 Result<platform::Rect> WindowGeometry(const std::string& window) {
   Result<std::string> shell = RunTool({"xdotool", "getwindowgeometry", "--shell", window});
   if (!shell) return shell.error();

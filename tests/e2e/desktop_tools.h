@@ -24,6 +24,11 @@ namespace evap::e2e {
 // The id of the first window of the process `pid` (the SDL desktop sets
 // _NET_WM_PID on its windows).
 [[nodiscard]] Result<std::string> FindWindowOfProcess(int pid);
+// The id of the first mapped window of the process `pid`: wine gives every
+// process unmapped helper windows of its own besides the program's.
+[[nodiscard]] Result<std::string> FindShownWindowOfProcess(int pid);
+// Gives `window` the keyboard focus, as a window manager would on a click.
+[[nodiscard]] Status FocusWindow(const std::string& window);
 // The window's place and size on the screen.
 [[nodiscard]] Result<platform::Rect> WindowGeometry(const std::string& window);
 // The whole screen, by way of a PNG file at `path`.

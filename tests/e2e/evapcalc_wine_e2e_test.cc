@@ -196,9 +196,9 @@ TEST_F(WindowsCalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {
 
 // Rows of four values typed with Tab between the boxes, the button clicked,
 // the result copied with the keyboard: the clipboard holds it as UTF-8.
-// The row of full-width digits is left out here: typed on spare key codes
-// under wine, the window went away in the middle of the row, while one such
-// digit typed by hand arrives; that is still to be found.
+// Under wine the first row passes and the window goes away during the
+// second, whichever row that is (the full-width row is left out for now,
+// its digits were typed fine by hand); the cause is still to be found.
 TEST_F(WindowsCalculatorOnDesktop, CalculatesRowsAndTheResultIsCopiedWithTheKeyboard) {
   struct Row {
     const char* values[4];

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/font/text_layout.h"
@@ -258,6 +263,48 @@ TEST(FontTest, MissingGlyphsAndMissingFontsShowBoxes) {
     EXPECT_EQ(TextWidth(*boxes, Gbk("a蒸")), 6 + 12);
   }
   EXPECT_EQ(font->Advance(U'\r'), 0) << "control characters take no room";
+}
+
+// The face is read through a stream of the program's own; a file that ends
+// early (a broken copy, a download cut short) gives boxes or the glyphs it
+// still holds, never a crash or a read past its end.
+TEST(FontTest, AFontFileCutShortGivesBoxesOrWhatItHolds) {
+  const std::string whole_path = DefaultFont()->File()->path;
+  std::ifstream in(whole_path, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 1u << 20);
+  struct Row {
+    std::size_t size;
+    std::optional<bool> opens;  // none: either, as FreeType sees fit
+    const char* why;
+  };
+  const Row rows[] = {
+      {0, false, "an empty file"},
+      {12, false, "the collection header without its face offsets"},
+      {4096, false, "the table directory without the tables"},
+      {whole.size() / 2, std::nullopt, "half the file, tables cut in the middle"},
+      {whole.size() - 1, true, "one byte short"},
+  };
+  const std::string cut_path = ::testing::TempDir() + "cut-font.ttc";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::ofstream(cut_path, std::ios::binary | std::ios::trunc)
+        .write(whole.data(), static_cast<std::streamsize>(row.size));
+    const auto font = OpenFontFrom(DefaultFontDescription(), FontFile{cut_path, 0});
+    if (row.opens) {
+      EXPECT_EQ(font->File().has_value(), *row.opens);
+    }
+    EXPECT_EQ(font->Metrics().height, 12);
+    for (char32_t cp : {U'a', U'蒸', U'\x9F8D', U'\U00020000'}) {
+      const Glyph& glyph = font->GlyphOf(cp);
+      EXPECT_EQ(glyph.coverage.size(),
+                static_cast<std::size_t>(glyph.size.width * glyph.size.height));
+    }
+  }
+  std::remove(cut_path.c_str());
+  EXPECT_FALSE(
+      OpenFontFrom(DefaultFontDescription(), FontFile{::testing::TempDir(), 0})->File().has_value())
+      << "a folder is no font file";
 }
 
 TEST(FontTest, BoldAndItalicAreMadeFromTheRegularFace) {

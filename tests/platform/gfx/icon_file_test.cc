@@ -31,7 +31,7 @@ void AppendU32(Bytes& out, std::uint32_t v) {
 // One image as a careful writer stores it.  `value(x, y)` is a colour index
 // for 1, 4 and 8 bits and 0xAARRGGBB for 24 and 32 bits; `and_bit(x, y)` is
 // the mask.  Padding bytes are 0xEE so that reading them shows.
-struct ImageSpec {
+struct ImageLayout {
   int width = 1;
   int height = 1;
   int bits = 32;
@@ -44,37 +44,37 @@ std::size_t Stride(int width, int bits) {
   return (static_cast<std::size_t>(width * bits) + 31) / 32 * 4;
 }
 
-Bytes EncodeImage(const ImageSpec& spec) {
+Bytes EncodeImage(const ImageLayout& layout) {
   Bytes out(40, 0);
   PutU32(out, 0, 40);
-  PutU32(out, 4, static_cast<std::uint32_t>(spec.width));
-  PutU32(out, 8, static_cast<std::uint32_t>(2 * spec.height));
+  PutU32(out, 4, static_cast<std::uint32_t>(layout.width));
+  PutU32(out, 8, static_cast<std::uint32_t>(2 * layout.height));
   PutU16(out, 12, 1);
-  PutU16(out, 14, static_cast<std::uint32_t>(spec.bits));
-  PutU32(out, 32, static_cast<std::uint32_t>(spec.table.size()));
-  for (std::uint32_t colour : spec.table)
+  PutU16(out, 14, static_cast<std::uint32_t>(layout.bits));
+  PutU32(out, 32, static_cast<std::uint32_t>(layout.table.size()));
+  for (std::uint32_t colour : layout.table)
     AppendU32(out, colour);
-  for (int y = spec.height - 1; y >= 0; --y) {
-    Bytes row(Stride(spec.width, spec.bits), 0xEE);
-    std::fill(row.begin(), row.begin() + (spec.width * spec.bits + 7) / 8, 0);
-    for (int x = 0; x < spec.width; ++x) {
-      const std::uint32_t v = spec.value(x, y);
-      const auto at = static_cast<std::size_t>(x * spec.bits / 8);
-      if (spec.bits >= 24) {
-        for (std::size_t i = 0; i < static_cast<std::size_t>(spec.bits / 8); ++i)
+  for (int y = layout.height - 1; y >= 0; --y) {
+    Bytes row(Stride(layout.width, layout.bits), 0xEE);
+    std::fill(row.begin(), row.begin() + (layout.width * layout.bits + 7) / 8, 0);
+    for (int x = 0; x < layout.width; ++x) {
+      const std::uint32_t v = layout.value(x, y);
+      const auto at = static_cast<std::size_t>(x * layout.bits / 8);
+      if (layout.bits >= 24) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(layout.bits / 8); ++i)
           row[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
       } else {
-        const int shift = 8 - spec.bits - (x * spec.bits) % 8;
+        const int shift = 8 - layout.bits - (x * layout.bits) % 8;
         row[at] = static_cast<std::uint8_t>(row[at] | v << shift);
       }
     }
     out.insert(out.end(), row.begin(), row.end());
   }
-  for (int y = spec.height - 1; y >= 0; --y) {
-    Bytes row(Stride(spec.width, 1), 0xEE);
-    std::fill(row.begin(), row.begin() + (spec.width + 7) / 8, 0);
-    for (int x = 0; x < spec.width; ++x) {
-      if (spec.and_bit(x, y))
+  for (int y = layout.height - 1; y >= 0; --y) {
+    Bytes row(Stride(layout.width, 1), 0xEE);
+    std::fill(row.begin(), row.begin() + (layout.width + 7) / 8, 0);
+    for (int x = 0; x < layout.width; ++x) {
+      if (layout.and_bit(x, y))
         row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     out.insert(out.end(), row.begin(), row.end());
@@ -106,8 +106,9 @@ Bytes EncodeFile(std::uint16_t type, const std::vector<Stored>& images) {
   return out;
 }
 
-Stored IconEntry(const ImageSpec& spec) {
-  return {EncodeImage(spec), spec.width, spec.height, 1, static_cast<std::uint16_t>(spec.bits)};
+Stored IconEntry(const ImageLayout& layout) {
+  return {EncodeImage(layout), layout.width, layout.height, 1,
+          static_cast<std::uint16_t>(layout.bits)};
 }
 
 std::uint8_t Byte(int v) {
@@ -137,15 +138,15 @@ std::vector<std::uint32_t> PatternTable(int bits) {
 }
 
 // What a pixel must decode to, worked out from the rules of the format.
-Colour Expected(const ImageSpec& spec, int x, int y, bool alpha_decides) {
-  std::uint32_t rgb = spec.value(x, y);
-  if (spec.bits <= 8) rgb = rgb < spec.table.size() ? spec.table[rgb] : 0;
+Colour Expected(const ImageLayout& layout, int x, int y, bool alpha_decides) {
+  std::uint32_t rgb = layout.value(x, y);
+  if (layout.bits <= 8) rgb = rgb < layout.table.size() ? layout.table[rgb] : 0;
   rgb &= 0xFFFFFF;
   if (alpha_decides) {
-    const std::uint32_t argb = spec.value(x, y);
+    const std::uint32_t argb = layout.value(x, y);
     return (argb >> 24) == 0 ? Colour::Argb(0, 0, 0, 0) : Colour::FromPixel(argb);
   }
-  if (!spec.and_bit(x, y)) return Colour::FromPixel(0xFF000000u | rgb);
+  if (!layout.and_bit(x, y)) return Colour::FromPixel(0xFF000000u | rgb);
   return rgb == 0 ? Colour::Argb(0, 0, 0, 0) : Colour::Rgb(0, 0, 0);  // inverting: black
 }
 
@@ -153,20 +154,20 @@ TEST(IconFileTest, DecodesEveryDepthWidthAndMask) {
   for (int bits : {1, 4, 8, 24, 32}) {
     for (int width : {1, 3, 9, 33}) {
       SCOPED_TRACE(std::to_string(bits) + " bits, width " + std::to_string(width));
-      ImageSpec spec{width,
-                     3,
-                     bits,
-                     bits <= 8 ? PatternTable(bits) : std::vector<std::uint32_t>{},
-                     [bits](int x, int y) { return Pattern(x, y, bits); },
-                     PatternMask};
-      auto icon = DecodeIcon(EncodeFile(1, {IconEntry(spec)}));
+      ImageLayout layout{width,
+                         3,
+                         bits,
+                         bits <= 8 ? PatternTable(bits) : std::vector<std::uint32_t>{},
+                         [bits](int x, int y) { return Pattern(x, y, bits); },
+                         PatternMask};
+      auto icon = DecodeIcon(EncodeFile(1, {IconEntry(layout)}));
       ASSERT_TRUE(icon.ok()) << icon.error().message;
       ASSERT_EQ(icon->Images().size(), 1u);
       const Surface& image = icon->Images()[0];
       ASSERT_EQ(image.GetSize(), (Size{width, 3}));
       for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < width; ++x) {
-          EXPECT_EQ(image.At({x, y}), Expected(spec, x, y, bits == 32)) << x << "," << y;
+          EXPECT_EQ(image.At({x, y}), Expected(layout, x, y, bits == 32)) << x << "," << y;
         }
       }
     }
@@ -209,7 +210,7 @@ TEST(IconFileTest, MaskDecidesWhereAnImageHasNoAlphaOrInverts) {
   }
 }
 
-ImageSpec Solid(int side, std::uint32_t argb) {
+ImageLayout Solid(int side, std::uint32_t argb) {
   return {side, side, 32, {}, [argb](int, int) { return argb; }, [](int, int) { return false; }};
 }
 
@@ -247,12 +248,12 @@ TEST(IconFileTest, SkipsPngImagesButNeedsAnotherOne) {
 // The small valid file the malformed variants start from: a 2 x 2 32-bit
 // image at offset 38 and a 3 x 2 1-bit image at offset 102.
 Bytes SmallIcon() {
-  ImageSpec one_bit{3,
-                    2,
-                    1,
-                    {0x000000, 0xFFFFFF},
-                    [](int x, int) { return x % 2u; },
-                    [](int x, int y) { return x == 2 && y == 0; }};
+  ImageLayout one_bit{3,
+                      2,
+                      1,
+                      {0x000000, 0xFFFFFF},
+                      [](int x, int) { return x % 2u; },
+                      [](int x, int y) { return x == 2 && y == 0; }};
   return EncodeFile(1, {IconEntry(Solid(2, 0xFF406080)), IconEntry(one_bit)});
 }
 
@@ -378,13 +379,13 @@ TEST(IconFileTest, RefusesADirectoryThatNamesOneImageTooOften) {
 // A 4 x 2 two-colour pointer whose top row holds the four mask combinations:
 // (AND, XOR) = (1, 0), (0, 0), (0, 1), (1, 1); the bottom row is white.
 Bytes SmallCursor(std::uint16_t hot_x, std::uint16_t hot_y) {
-  ImageSpec spec{4,
-                 2,
-                 1,
-                 {0x000000, 0xFFFFFF},
-                 [](int x, int y) { return y == 1 || x >= 2 ? 1u : 0u; },
-                 [](int x, int y) { return y == 0 && (x == 0 || x == 3); }};
-  return EncodeFile(2, {{EncodeImage(spec), 4, 2, hot_x, hot_y}});
+  ImageLayout layout{4,
+                     2,
+                     1,
+                     {0x000000, 0xFFFFFF},
+                     [](int x, int y) { return y == 1 || x >= 2 ? 1u : 0u; },
+                     [](int x, int y) { return y == 0 && (x == 0 || x == 3); }};
+  return EncodeFile(2, {{EncodeImage(layout), 4, 2, hot_x, hot_y}});
 }
 
 TEST(CursorFileTest, DecodesTheTwoColourMasksAndTheHotSpot) {

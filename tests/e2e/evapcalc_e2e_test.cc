@@ -10,6 +10,7 @@
 #include "resources/main_window_ids.h"
 #include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/mirrored_desktop.h"
 #include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
@@ -57,7 +58,7 @@ Point Middle(const Rect& r) {
 // The program on the desktop: the X server, a stand-in opener first on PATH,
 // the program started; beside it the model, the same program on the
 // headless screen.
-class CalculatorOnDesktop : public ::testing::Test {
+class CalculatorOnDesktop : public MirroredDesktop {
  protected:
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "xclip", "import", "xmodmap"}) {
@@ -101,75 +102,6 @@ class CalculatorOnDesktop : public ::testing::Test {
                           }))
         << "the window of " << name << " never appeared; its output: " << TextOf(log);
   }
-
-  void Xdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    Result<std::string> done = RunTool(arguments);
-    ASSERT_TRUE(done.ok()) << done.error().message;
-  }
-
-  // What a person does, on the desktop and on the model alike.
-  void Move(Point to) {
-    Xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
-    model_.Screen().MovePointer(to);
-    model_.Run();
-  }
-  void Click(Point at) {
-    Move(at);
-    Xdotool({"click", "1"});
-    model_.Screen().Click(at);
-    model_.Run();
-  }
-  void Type(const std::string& utf8) {
-    Xdotool({"type", "--delay", "30", "--", utf8});
-    model_.Screen().TypeText(utf8);
-    model_.Run();
-  }
-  // Presses `key` with the modifiers held, as xdotool does it: modifier keys
-  // first, released last.
-  void Press(const std::string& xdotool_keys, Key key, Modifiers modifiers = kNoModifiers) {
-    Xdotool({"key", xdotool_keys});
-    HeadlessScreen& screen = model_.Screen();
-    if (modifiers.ctrl) screen.PressKey(Key::kControl, modifiers);
-    if (modifiers.shift) screen.PressKey(Key::kShift, modifiers);
-    screen.TypeKey(key, modifiers);
-    if (modifiers.shift) screen.ReleaseKey(Key::kShift, {.ctrl = modifiers.ctrl});
-    if (modifiers.ctrl) screen.ReleaseKey(Key::kControl);
-    model_.Run();
-  }
-  // Replaces the text of the box with the focus.
-  void Retype(const std::string& utf8) {
-    Press("ctrl+a", Key::kA, kWithCtrl);
-    if (utf8.empty()) {
-      Press("BackSpace", Key::kBackspace);
-    } else {
-      Type(utf8);
-    }
-  }
-
-  Rect WindowBounds() const { return model_.ScreenRectOf(0); }
-  bool Focused(std::uint32_t component) const {
-    return model_.Windows().Focus() == model_.ControlOf(component);
-  }
-
-  // Waits until the desktop shows the window where the model has it, pixel
-  // for pixel as the model draws it (in either phase of the caret).  On
-  // failure the last screenshot, the model's picture and their difference
-  // are left in the work folder.
-  void ExpectOnScreenAsModelled(const std::string& what) {
-    const std::vector<Surface> frames =
-        FramesToCome(model_.Screen(), model_.Windows(), model_.ControlOf(0));
-    const Status shown = WaitUntilShownAs(window_, WindowBounds(), frames, work_, what);
-    EXPECT_TRUE(shown.ok()) << shown.error().message;
-  }
-
-  fs::path work_;
-  std::unique_ptr<XServer> server_;
-  std::optional<ChildProcess> calculator_;
-  std::string window_;
-  RecordingProcess process_;
-  std::shared_ptr<RecordingShell> shell_ = std::make_shared<RecordingShell>();
-  tools::HeadlessProgram model_{process_, shell_};
 };
 
 TEST_F(CalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {

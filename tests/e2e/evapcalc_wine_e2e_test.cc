@@ -13,6 +13,7 @@
 #include "resources/main_window_ids.h"
 #include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/mirrored_desktop.h"
 #include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
@@ -64,7 +65,7 @@ Result<std::string> Wine(const std::string& what) {
   return RunTool({EVAP_WINE_RUN, Prefix().string(), what});
 }
 
-class WindowsCalculatorOnDesktop : public ::testing::Test {
+class WindowsCalculatorOnDesktop : public MirroredDesktop {
  protected:
   static void SetUpTestSuite() {
     fs::create_directories(Prefix().parent_path());
@@ -124,68 +125,7 @@ class WindowsCalculatorOnDesktop : public ::testing::Test {
     ASSERT_TRUE(focused.ok()) << focused.error().message;
   }
 
-  void Xdotool(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "xdotool");
-    Result<std::string> done = RunTool(arguments);
-    ASSERT_TRUE(done.ok()) << done.error().message;
-  }
-
-  // What a person does, on the desktop and on the model alike.
-  void Move(Point to) {
-    Xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
-    model_.Screen().MovePointer(to);
-    model_.Run();
-  }
-  void Click(Point at) {
-    Move(at);
-    Xdotool({"click", "1"});
-    model_.Screen().Click(at);
-    model_.Run();
-  }
-  void Type(const std::string& utf8) {
-    Xdotool({"type", "--delay", "30", "--", utf8});
-    model_.Screen().TypeText(utf8);
-    model_.Run();
-  }
-  void Press(const std::string& xdotool_keys, Key key, Modifiers modifiers = kNoModifiers) {
-    Xdotool({"key", xdotool_keys});
-    HeadlessScreen& screen = model_.Screen();
-    if (modifiers.ctrl) screen.PressKey(Key::kControl, modifiers);
-    if (modifiers.shift) screen.PressKey(Key::kShift, modifiers);
-    screen.TypeKey(key, modifiers);
-    if (modifiers.shift) screen.ReleaseKey(Key::kShift, {.ctrl = modifiers.ctrl});
-    if (modifiers.ctrl) screen.ReleaseKey(Key::kControl);
-    model_.Run();
-  }
-  void Retype(const std::string& utf8) {
-    Press("ctrl+a", Key::kA, kWithCtrl);
-    if (utf8.empty()) {
-      Press("BackSpace", Key::kBackspace);
-    } else {
-      Type(utf8);
-    }
-  }
-
-  Rect WindowBounds() const { return model_.ScreenRectOf(0); }
-  bool Focused(std::uint32_t component) const {
-    return model_.Windows().Focus() == model_.ControlOf(component);
-  }
-
-  void ExpectOnScreenAsModelled(const std::string& what) {
-    const std::vector<Surface> frames =
-        FramesToCome(model_.Screen(), model_.Windows(), model_.ControlOf(0));
-    const Status shown = WaitUntilShownAs(window_, WindowBounds(), frames, work_, what);
-    EXPECT_TRUE(shown.ok()) << shown.error().message;
-  }
-
   static inline Result<std::string> prepared_ = Error{"the wine prefix was not made"};
-  fs::path work_;
-  std::unique_ptr<XServer> server_;
-  std::optional<ChildProcess> calculator_;
-  std::string window_;
-  RecordingProcess process_;
-  std::shared_ptr<RecordingShell> shell_ = std::make_shared<RecordingShell>();
-  tools::HeadlessProgram model_{process_, shell_};
 };
 
 TEST_F(WindowsCalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {

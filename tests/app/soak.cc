@@ -82,7 +82,12 @@ const std::vector<std::string> kClipboardTexts = {
 };
 
 std::string Describe(Point p) {
-  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  std::string text = "(";
+  text += std::to_string(p.x);
+  text += ',';
+  text += std::to_string(p.y);
+  text += ')';
+  return text;
 }
 
 const char* ButtonName(MouseButton button) {
@@ -219,7 +224,8 @@ void Soak::Drag() {
     at = i + 1 == moves ? AnyPoint() : Point{x(random_), y(random_)};
     program_.Screen().MovePointer(at);
     program_.Run();
-    what += " " + Describe(at);
+    what += ' ';
+    what += Describe(at);
   }
   Note(what);
   program_.Screen().ReleaseButton(at, button);

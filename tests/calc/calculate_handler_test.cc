@@ -74,7 +74,10 @@ class RecordingServices final : public RuntimeServices {
   static std::string Shown(const char* text) {
     if (text == nullptr) return "null";
     if (text == app::PoolEmptyText()) return "pool";
-    return "\"" + std::string(text) + "\"";
+    std::string shown = "\"";
+    shown += text;
+    shown += '"';
+    return shown;
   }
 };
 

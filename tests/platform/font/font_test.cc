@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/font/text_layout.h"
@@ -23,7 +24,8 @@ struct BlockFields {
   std::int32_t height = -16;
   std::int32_t weight = 400;
   std::array<std::uint8_t, 8> bytes{0, 0, 0, 134, 3, 2, 1, 2};  // italic ... pitch and family
-  std::string face = kSongTi;
+  // A view: with a std::string here GCC 12 warns falsely about the tables of rows.
+  std::string_view face = kSongTi;
 };
 
 std::vector<std::uint8_t> Block(const BlockFields& f) {
@@ -52,7 +54,7 @@ TEST(FontBlockTest, FormFontsTakeThePlatformDefaultsAndTheTabControlTakesTheBloc
   BlockFields tab;
   tab.height = -12;
   tab.bytes = {0, 0, 0, 134, 0, 0, 0, 0};
-  tab.face = std::string("SimSun\0garbage", 14);  // bytes after the name's end are ignored
+  tab.face = std::string_view("SimSun\0garbage", 14);  // bytes after the name's end are ignored
   const FontDescription stored = FontFromBlock(Block(tab), FontBlockUse::kAsStored);
   EXPECT_EQ(stored.pixel_height, 12);
   EXPECT_EQ(stored.face_gbk, "SimSun");
@@ -68,13 +70,14 @@ TEST(FontBlockTest, OddFieldsGiveAUsableFont) {
     std::string face;
     const char* why;
   };
+  const std::string unterminated(40, 'x');
   const Row rows[] = {
       {{.height = 16}, 16, 400, kSongTi, "a positive height is the cell, the same for CJK faces"},
       {{.height = 0}, 12, 400, kSongTi, "0: the default height"},
       {{.height = INT32_MIN}, kMaxFontPixels, 400, kSongTi, "huge sizes are limited"},
       {{.weight = 0}, 16, 400, kSongTi, "weight 0: normal"},
       {{.weight = 5000}, 16, 1000, kSongTi, "weights stop at 1000"},
-      {{.face = std::string(40, 'x')}, 16, 400, std::string(32, 'x'), "no terminator: 32 bytes"},
+      {{.face = unterminated}, 16, 400, std::string(32, 'x'), "no terminator: 32 bytes"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.why);

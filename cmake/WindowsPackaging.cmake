@@ -57,19 +57,27 @@ function(evap_refusing_target name missing)
   list(JOIN missing ", " missing_text)
   message(STATUS "${name} cannot be built here: missing ${missing_text}")
   add_custom_target(${name}
-    COMMAND ${CMAKE_COMMAND} -E echo "${name}: missing ${missing_text}; install it and configure again"
+    COMMAND ${CMAKE_COMMAND} -E echo "${name}: missing ${missing_text}; install what is missing and configure again"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
 endfunction()
 
 # The files both ship, laid out once: the programs without their symbols and
-# debugging sections (a third of their size), the fonts as they are.
+# debugging sections (a third of their size), the fonts as they are.  strip
+# stamps a program with the time it ran unless told a time; the packages get
+# one fixed time, on the programs and on the zip's entries, so that the same
+# build gives the same installer byte for byte and the same files in the zip
+# (whose bytes still vary: its entries also record when the files were last
+# read and changed).
+set(package_epoch 946684800)
+set(package_time "2000-01-01 00:00:00 UTC")
 set(package_stage ${PROJECT_BINARY_DIR}/windows-package)
 set(package_folder ${package_stage}/${EVAP_ZIP_NAME})
 set(package_names evapcalc.exe evapindex.exe uming.ttc ukai.ttc)
 list(TRANSFORM package_names PREPEND ${package_folder}/ OUTPUT_VARIABLE package_files)
 if(CMAKE_STRIP)
-  set(put_program ${CMAKE_STRIP} --strip-all -o)
+  set(put_program ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${package_epoch} ${CMAKE_STRIP}
+                  --strip-all -o)
 else()
   set(put_program ${CMAKE_COMMAND} -E copy)
 endif()
@@ -115,15 +123,14 @@ if(missing_for_zip)
   evap_refusing_target(windows_zip "${missing_for_zip}")
 else()
   # The four files in one top folder, listed by name so that nothing else in
-  # the folder rides along, with one fixed time on every entry so that the
-  # same files give the same zip.
+  # the folder rides along.
   list(TRANSFORM package_names PREPEND ${EVAP_ZIP_NAME}/ OUTPUT_VARIABLE zip_entries)
   add_custom_command(
     OUTPUT ${EVAP_ZIP_FILE}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${EVAP_ZIP_FILE}
     COMMAND ${CMAKE_COMMAND} -E chdir ${package_stage}
             ${CMAKE_COMMAND} -E tar cf ${EVAP_ZIP_FILE} --format=zip
-            "--mtime=2000-01-01 00:00:00 UTC" ${zip_entries}
+            "--mtime=${package_time}" ${zip_entries}
     DEPENDS ${package_files}
     COMMENT "Making the portable zip ${EVAP_ZIP_FILE}"
     VERBATIM)

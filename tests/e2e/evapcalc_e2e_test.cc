@@ -11,6 +11,7 @@
 #include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
 #include "tests/e2e/mirrored_desktop.h"
+#include "tests/e2e/typed_rows.h"
 #include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
@@ -113,24 +114,9 @@ TEST_F(CalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {
 // Rows of four values typed with Tab between the boxes, the button clicked,
 // the result copied with the keyboard: the clipboard holds it as UTF-8.
 TEST_F(CalculatorOnDesktop, CalculatesRowsAndTheResultIsCopiedWithTheKeyboard) {
-  struct Row {
-    const char* values[4];
-    const char* result;
-    const char* why;
-  };
-  const Row rows[] = {
-      {{"2.7", "53.5", "98.7", "165.3"}, "571.35", "the sample of the description page"},
-      {{"\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x95", "\xEF\xBC\x95\xEF\xBC\x90",
-        "\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x90", "\xEF\xBC\x91\xEF\xBC\x96\xEF\xBC\x90"},
-       "551.5",
-       "full-width digits and point"},
-      {{"12abc", "", "", ""}, "132", "letters end the number; empty boxes count 0"},
-      {{"", "1e400", "-1e400", ""}, "-1.#IND", "infinities of both signs"},
-      {{"", "1e308", "5e307", "-1.7e308"}, "1.3e+308", "the extended sum does not overflow"},
-  };
   ExpectOnScreenAsModelled("first frame");
   const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
-  for (const Row& row : rows) {
+  for (const TypedRow& row : kTypedRows) {
     SCOPED_TRACE(row.why);
     ASSERT_TRUE(Focused(ids::kOxygenEditBoxId));
     for (int box = 0; box < 4; ++box) {

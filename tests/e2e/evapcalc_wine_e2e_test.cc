@@ -14,6 +14,7 @@
 #include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
 #include "tests/e2e/mirrored_desktop.h"
+#include "tests/e2e/typed_rows.h"
 #include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
@@ -73,6 +74,7 @@ class WindowsCalculatorOnDesktop : public MirroredDesktop {
   }
 
   void SetUp() override {
+    nudge_after_move_ = true;
     for (const char* tool : {"Xvfb", "xdotool", "xclip", "import", "xmodmap", "wine"}) {
       if (!FindOnPath(tool)) {
         GTEST_SKIP() << tool << " is missing: the wine end-to-end tests need Xvfb, xdotool, "
@@ -136,24 +138,10 @@ TEST_F(WindowsCalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {
 
 // Rows of four values typed with Tab between the boxes, the button clicked,
 // the result copied with the keyboard: the clipboard holds it as UTF-8.
-// Under wine the first row passes and the window goes away during the
-// second, whichever row that is (the full-width row is left out for now,
-// its digits were typed fine by hand); the cause is still to be found.
 TEST_F(WindowsCalculatorOnDesktop, CalculatesRowsAndTheResultIsCopiedWithTheKeyboard) {
-  struct Row {
-    const char* values[4];
-    const char* result;
-    const char* why;
-  };
-  const Row rows[] = {
-      {{"2.7", "53.5", "98.7", "165.3"}, "571.35", "the sample of the description page"},
-      {{"12abc", "", "", ""}, "132", "letters end the number; empty boxes count 0"},
-      {{"", "1e400", "-1e400", ""}, "-1.#IND", "infinities of both signs"},
-      {{"", "1e308", "5e307", "-1.7e308"}, "1.3e+308", "the extended sum does not overflow"},
-  };
   ExpectOnScreenAsModelled("first frame");
   const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
-  for (const Row& row : rows) {
+  for (const TypedRow& row : kTypedRows) {
     SCOPED_TRACE(row.why);
     ASSERT_TRUE(Focused(ids::kOxygenEditBoxId));
     for (int box = 0; box < 4; ++box) {

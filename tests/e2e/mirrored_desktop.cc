@@ -15,6 +15,10 @@ void MirroredDesktop::Xdotool(std::vector<std::string> arguments) {
 
 void MirroredDesktop::Move(platform::Point to) {
   Xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
+  if (nudge_after_move_) {
+    Xdotool({"mousemove_relative", "--", "1", "0"});
+    Xdotool({"mousemove_relative", "--", "-1", "0"});
+  }
   model_.Screen().MovePointer(to);
   model_.Run();
 }

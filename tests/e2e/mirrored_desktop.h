@@ -54,6 +54,12 @@ class MirroredDesktop : public ::testing::Test {
   // are left in the work folder.
   void ExpectOnScreenAsModelled(const std::string& what);
 
+  // Whether each move ends with a step of one pixel there and back.  Wine
+  // leaves xdotool's jump of the pointer into its window from outside
+  // unheard until the pointer moves again, so that SDL places the click
+  // after it where the pointer was before; a person's mouse never jumps.
+  bool nudge_after_move_ = false;
+
   std::filesystem::path work_;
   std::unique_ptr<XServer> server_;
   std::optional<ChildProcess> calculator_;

@@ -22,6 +22,7 @@ TEST(GbkTest, Utf8ToGbkConvertsWhatTheProgramShows) {
       {"℃", "\xA1\xE6", "degree Celsius"},
       {"€", "?", "the euro sign is a lone 0x80 in code page 936, which pairs with what follows"},
       {"a😀b", "a?b", "beyond GBK becomes a question mark"},
+      {"\uE000", "?", "private use: the user-defined codes are no characters here"},
       {"é", "\xA8\xA6", "Latin letters that GBK holds"},
   };
   for (const Row& row : rows) {
@@ -60,6 +61,11 @@ TEST(GbkTest, GbkToUtf8ReplacesWhatIsNoCharacter) {
                       "5x"),
             "\uFFFDx");  // 0xA3 0x35 is a pair, but no character
   EXPECT_EQ(GbkToUtf8("\xFF\xFF"), "\uFFFD");
+  // The user-defined codes, which Windows maps into the private use area,
+  // mean nothing the fonts can show: no character on either system.
+  for (const char* user_defined : {"\xAA\xA1", "\xF8\xA1", "\xA1\x40"}) {
+    EXPECT_EQ(GbkToUtf8(user_defined), "\uFFFD");
+  }
 }
 
 TEST(GbkTest, RoundTripKeepsEveryGbkCharacter) {

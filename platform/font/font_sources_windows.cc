@@ -65,7 +65,8 @@ std::optional<FontFile> ByFamily(std::string_view family) {
 FontSources SystemFontSources() {
   FontSources sources;
   sources.by_family = ByFamily;
-  sources.exists = [](const std::string& path) { return IsFile(WideFromUtf8(path)); };
+  // No `exists`: the usual place of a family's file is a Linux path, which
+  // here would name a folder on whatever drive is current.
   sources.any_cjk = [] {
     const std::filesystem::path fonts = SystemFontFolder();
     return FirstFile({fonts / L"msyh.ttc", fonts / L"simhei.ttf"});

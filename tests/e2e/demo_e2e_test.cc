@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend/headless_screen.h"
 #include "platform/shell/recording_fakes.h"
@@ -44,13 +42,6 @@ struct Model {
   DemoWindow demo;
 };
 
-std::string TextOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class DemoOnDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,13 +53,10 @@ class DemoOnDesktop : public ::testing::Test {
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     work_ = fs::current_path() / "e2e-work" / info->name();
-    fs::remove_all(work_);
-    fs::create_directories(work_ / "bin");
-    Result<std::unique_ptr<XServer>> server = XServer::Start(work_ / "xvfb.log");
+    Result<std::unique_ptr<XServer>> server = XServer::StartIn(work_);
     ASSERT_TRUE(server.ok()) << server.error().message;
     server_ = std::move(*server);
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
+    fs::create_directories(work_ / "bin");
     const char* path = std::getenv("PATH");
     setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
     WriteXdgOpenStub(0);
@@ -87,7 +75,7 @@ class DemoOnDesktop : public ::testing::Test {
                             if (found) window_ = *found;
                             return found.ok();
                           }))
-        << "the demo's window never appeared; its output: " << TextOf(work_ / "demo.log");
+        << "the demo's window never appeared; its output: " << FileText(work_ / "demo.log");
     // Both pointers start in a corner of the desktop, away from the window.
     Move({4, 4});
   }
@@ -208,7 +196,7 @@ TEST_F(DemoOnDesktop, OpenHandsTheAddressToXdgOpenAsOneArgumentAndReportsFailure
     model_.shell.open_result = c.status == 0 ? Status() : Status(Error{"refused"});
     Click(InClient(kLinkRect.Origin() + Point{10, 10}));
     ASSERT_TRUE(PollUntil(kSettle, [&] { return fs::exists(work_ / "opened"); }));
-    EXPECT_EQ(TextOf(work_ / "opened"), "1\n" + std::string(kDemoAddress) + "\n");
+    EXPECT_EQ(FileText(work_ / "opened"), "1\n" + std::string(kDemoAddress) + "\n");
     ExpectOnScreenAsModelled(c.status == 0 ? "opened" : "refused");
   }
 }

@@ -29,6 +29,13 @@ std::optional<int> ShellValue(const std::string& text, const std::string& name) 
 
 }  // namespace
 
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 Result<std::string> RunTool(const std::vector<std::string>& argv) {
   platform::PosixProcessRunner runner;
   std::string output;

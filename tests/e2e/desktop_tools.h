@@ -15,6 +15,9 @@
 
 namespace evap::e2e {
 
+// The whole of a file, or "" when it cannot be read: for logs in messages.
+std::string FileText(const std::filesystem::path& path);
+
 // Runs a tool and answers its standard output; fails when it does not end
 // with status 0.
 [[nodiscard]] Result<std::string> RunTool(const std::vector<std::string>& argv);

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/shell/recording_fakes.h"
 #include "resources/main_window_ids.h"
 #include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
 #include "tests/e2e/mirrored_desktop.h"
-#include "tests/e2e/typed_rows.h"
 #include "tests/e2e/window_match.h"
 #include "tests/e2e/x_server.h"
 #include "tests/platform/printers.h"
@@ -23,38 +20,12 @@ namespace {
 using namespace evap::platform;
 namespace ids = evap::resources;
 namespace fs = std::filesystem;
-using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-constexpr milliseconds kSettle = seconds(10);
 
 // The full-width digits and point typed below (１．５, ５０, １００, １６０).
 // A Chinese keyboard layout or input method gives them; here spare key
 // codes do.
 const std::vector<std::string> kFullWidthKeysyms = {"UFF11", "UFF0E", "UFF15", "UFF10", "UFF16"};
-
-// Where the three tabs are, inside the tab control.
-constexpr Point kTabs[] = {{40, 10}, {125, 10}, {190, 10}};
-
-std::string TextOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool HasPixel(const Surface& picture, const Rect& area, Colour colour) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      if (picture.At({x, y}) == colour) return true;
-    }
-  }
-  return false;
-}
-
-Point Middle(const Rect& r) {
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
 
 // The program on the desktop: the X server, a stand-in opener first on PATH,
 // the program started; beside it the model, the same program on the
@@ -69,18 +40,8 @@ class CalculatorOnDesktop : public MirroredDesktop {
       }
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    work_ = fs::current_path() / "e2e-work" / (std::string("calc-") + info->name());
-    fs::remove_all(work_);
-    fs::create_directories(work_ / "bin");
-    Result<std::unique_ptr<XServer>> server = XServer::Start(work_ / "xvfb.log");
-    ASSERT_TRUE(server.ok()) << server.error().message;
-    server_ = std::move(*server);
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    const char* path = std::getenv("PATH");
-    setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
-    const Status opener = WriteRecordingOpener(work_ / "bin", work_ / "opened", 0);
-    ASSERT_TRUE(opener.ok()) << opener.error().message;
+    StartDesktop(std::string("calc-") + info->name());
+    if (HasFatalFailure()) return;
     const Status bound = BindKeysyms(kFullWidthKeysyms);
     ASSERT_TRUE(bound.ok()) << bound.error().message;
     StartCalculator(calculator_, window_, "evapcalc");
@@ -95,13 +56,13 @@ class CalculatorOnDesktop : public MirroredDesktop {
     auto started = ChildProcess::Start({EVAP_CALC_PROGRAM}, log);
     ASSERT_TRUE(started.ok()) << started.error().message;
     process.emplace(std::move(*started));
-    ASSERT_TRUE(PollUntil(kSettle,
+    ASSERT_TRUE(PollUntil(settle_,
                           [&] {
                             Result<std::string> found = FindWindowOfProcess(process->Pid());
                             if (found) window = *found;
                             return found.ok();
                           }))
-        << "the window of " << name << " never appeared; its output: " << TextOf(log);
+        << "the window of " << name << " never appeared; its output: " << FileText(log);
   }
 };
 
@@ -111,32 +72,8 @@ TEST_F(CalculatorOnDesktop, AppearsCentredWithTheModelsPixels) {
   ExpectOnScreenAsModelled("first frame");
 }
 
-// Rows of four values typed with Tab between the boxes, the button clicked,
-// the result copied with the keyboard: the clipboard holds it as UTF-8.
 TEST_F(CalculatorOnDesktop, CalculatesRowsAndTheResultIsCopiedWithTheKeyboard) {
-  ExpectOnScreenAsModelled("first frame");
-  const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
-  for (const TypedRow& row : kTypedRows) {
-    SCOPED_TRACE(row.why);
-    ASSERT_TRUE(Focused(ids::kOxygenEditBoxId));
-    for (int box = 0; box < 4; ++box) {
-      if (box > 0) Press("Tab", Key::kTab);
-      Retype(row.values[box]);
-    }
-    Click(Middle(button));
-    ASSERT_EQ(model_.TextOf(ids::kResultEditBoxId), row.result);
-    Press("Tab", Key::kTab);
-    ASSERT_TRUE(Focused(ids::kResultEditBoxId));
-    Press("ctrl+a", Key::kA, kWithCtrl);
-    Press("ctrl+c", Key::kC, kWithCtrl);
-    Result<std::string> clipboard = Error{"not read"};
-    EXPECT_TRUE(PollUntil(kSettle, [&] {
-      clipboard = ReadClipboard();
-      return clipboard.ok() && *clipboard == row.result;
-    })) << (clipboard.ok() ? *clipboard : clipboard.error().message);
-    ExpectOnScreenAsModelled(std::string("copied ") + row.result);
-    Press("Tab", Key::kTab);  // round to the oxygen box for the next row
-  }
+  CalculateTypedRowsAndCopyEach();
 }
 
 TEST_F(CalculatorOnDesktop, ShiftTabGoesBackAndTheButtonsCornerCalculatesNothing) {
@@ -162,47 +99,15 @@ TEST_F(CalculatorOnDesktop, ShiftTabGoesBackAndTheButtonsCornerCalculatesNothing
 }
 
 TEST_F(CalculatorOnDesktop, TabsShowTheirPagesAndTheFirstBringsTheCaretBack) {
-  const Rect tabs = model_.ScreenRectOf(ids::kPageControlId);
-  struct Page {
-    int tab;
-    std::uint32_t shown;
-    const char* why;
-  };
-  for (const Page& page : {Page{1, ids::kDescriptionLabelId, "the description page"},
-                           Page{2, ids::kStatementLabelId, "the statement page"},
-                           Page{0, ids::kOxygenEditBoxId, "the calculation page again"}}) {
-    SCOPED_TRACE(page.why);
-    Click(tabs.Origin() + kTabs[page.tab]);
-    EXPECT_TRUE(model_.Windows().IsShown(model_.ControlOf(page.shown)));
-    ExpectOnScreenAsModelled(page.why);
-  }
-  EXPECT_TRUE(Focused(ids::kOxygenEditBoxId));
-  Type("7");
-  EXPECT_EQ(model_.TextOf(ids::kOxygenEditBoxId), "7");
-  ExpectOnScreenAsModelled("typed after the page change");
+  ShowEachPageThenTypeOnTheFirst();
 }
 
 TEST_F(CalculatorOnDesktop, TheLinkHandsItsAddressToTheOpenerAndTurnsDarkRed) {
-  const Rect link = model_.ScreenRectOf(ids::kShopLinkId);
-  Click(Middle(link));
-  ASSERT_TRUE(PollUntil(kSettle, [&] { return fs::exists(work_ / "opened"); }));
-  EXPECT_EQ(TextOf(work_ / "opened"), "1\n" + std::string(ids::kShopAddress) + "\n");
-
-  Move({4, 4});
-  // The model's opening runs on a worker too: its outcome arrives later.
-  const Rect in_window = Rect::At(link.Origin() - WindowBounds().Origin(), link.GetSize());
-  const Colour dark_red = Colour::Rgb(128, 0, 0);
-  EXPECT_TRUE(PollUntil(kSettle, [&] {
-    model_.Run();
-    return HasPixel(model_.WindowPicture(), in_window, dark_red);
-  }));
-  ExpectOnScreenAsModelled("visited link");
+  FollowTheLinkAndSeeItVisited();
 }
 
 TEST_F(CalculatorOnDesktop, EscEndsTheProgramWithStatusZero) {
-  ExpectOnScreenAsModelled("first frame");
-  Xdotool({"key", "Escape"});
-  EXPECT_EQ(calculator_->WaitForExit(kSettle), 0);
+  EndWithEsc();
 }
 
 // A second copy runs beside the first; each one's close button ends it.
@@ -213,7 +118,7 @@ TEST_F(CalculatorOnDesktop, TwoCopiesRunAndTheCloseButtonEndsEach) {
   StartCalculator(second, second_window, "second");
   ASSERT_NE(second_window, window_);
   Result<Rect> place = Error{"not looked at"};
-  EXPECT_TRUE(PollUntil(kSettle, [&] {
+  EXPECT_TRUE(PollUntil(settle_, [&] {
     place = WindowGeometry(second_window);
     return place.ok() && *place == WindowBounds();
   }));
@@ -225,10 +130,10 @@ TEST_F(CalculatorOnDesktop, TwoCopiesRunAndTheCloseButtonEndsEach) {
       "mousemove", std::to_string(close.x), std::to_string(close.y), "click", "1", "mousemove", "4",
       "4"};
   Xdotool(click_close);
-  EXPECT_EQ(second->WaitForExit(kSettle), 0);
+  EXPECT_EQ(second->WaitForExit(settle_), 0);
   EXPECT_TRUE(calculator_->Running());
   Xdotool(click_close);
-  EXPECT_EQ(calculator_->WaitForExit(kSettle), 0);
+  EXPECT_EQ(calculator_->WaitForExit(settle_), 0);
 }
 
 // Without a desktop the program says so on one line and fails.
@@ -240,10 +145,10 @@ TEST(CalculatorWithoutDesktop, ExitsWithItsMessage) {
   unsetenv("WAYLAND_DISPLAY");
   auto started = ChildProcess::Start({EVAP_CALC_PROGRAM}, work / "evapcalc.log");
   ASSERT_TRUE(started.ok()) << started.error().message;
-  const std::optional<int> status = started->WaitForExit(kSettle);
+  const std::optional<int> status = started->WaitForExit(seconds(10));
   ASSERT_TRUE(status.has_value());
   EXPECT_NE(*status, 0);
-  EXPECT_EQ(TextOf(work / "evapcalc.log"),
+  EXPECT_EQ(FileText(work / "evapcalc.log"),
             "evapcalc: no desktop screen available: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
 }
 

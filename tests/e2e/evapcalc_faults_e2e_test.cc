@@ -25,13 +25,6 @@ constexpr milliseconds kSettle = seconds(10);
 constexpr Colour kLinkBlue = Colour::Rgb(0, 0, 255);
 constexpr Colour kVisitedRed = Colour::Rgb(128, 0, 0);
 
-std::string TextOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::stringstream in(text);
@@ -75,13 +68,9 @@ class EvapcalcOnXvfb : public ::testing::Test {
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     work_ = fs::current_path() / "e2e-work" / info->name();
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-    auto server = XServer::Start(work_ / "xvfb.log");
+    Result<std::unique_ptr<XServer>> server = XServer::StartIn(work_);
     ASSERT_TRUE(server.ok()) << server.error().message;
     server_ = std::move(*server);
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
   }
 
   // Starts `argv` (evapcalc, or a program that runs it) and waits until a
@@ -93,7 +82,7 @@ class EvapcalcOnXvfb : public ::testing::Test {
     const bool shown = PollUntil(kSettle, [&] {
       return RunTool({"xdotool", "search", "--onlyvisible", "--classname", "evapcalc"}).ok();
     });
-    ASSERT_TRUE(shown) << "no window appeared; output: " << TextOf(Log());
+    ASSERT_TRUE(shown) << "no window appeared; output: " << FileText(Log());
   }
 
   void TearDown() override {
@@ -139,8 +128,8 @@ TEST_F(EvapcalcOnXvfb, TheXServerGoingAwayEndsTheProgramWithOneLine) {
   std::printf("evapcalc ended %lld ms after its X server was killed\n",
               static_cast<long long>(took.count()));
   EXPECT_GT(*status, 0) << "a non-zero exit status, not a signal";
-  const std::vector<std::string> lines = LinesOf(TextOf(Log()));
-  ASSERT_EQ(lines.size(), 1u) << TextOf(Log());
+  const std::vector<std::string> lines = LinesOf(FileText(Log()));
+  ASSERT_EQ(lines.size(), 1u) << FileText(Log());
   EXPECT_NE(lines[0].find("connection to the X display"), std::string::npos) << lines[0];
 }
 
@@ -225,9 +214,9 @@ TEST_F(EvapcalcOnXvfb, WithoutTheArphicFontsTheProgramStartsWithAStandIn) {
     unsetenv("FONTCONFIG_FILE");
     Result<Surface> screen = TakeScreenshot();
     ASSERT_TRUE(screen.ok()) << screen.error().message;
-    EXPECT_TRUE(program_->Running()) << TextOf(Log());
-    const std::vector<std::string> lines = LinesOf(TextOf(Log()));
-    ASSERT_EQ(lines.size(), 1u) << TextOf(Log());
+    EXPECT_TRUE(program_->Running()) << FileText(Log());
+    const std::vector<std::string> lines = LinesOf(FileText(Log()));
+    ASSERT_EQ(lines.size(), 1u) << FileText(Log());
     EXPECT_NE(lines[0].find("evapcalc: the font"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(row.notice), std::string::npos) << lines[0];
     program_.reset();

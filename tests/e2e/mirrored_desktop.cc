@@ -1,11 +1,57 @@
 #include "tests/e2e/mirrored_desktop.h"
 
+#include <cstdlib>
+
+#include "resources/main_window_ids.h"
+#include "resources/main_window_texts.h"
 #include "tests/e2e/desktop_tools.h"
+#include "tests/e2e/typed_rows.h"
 #include "tests/e2e/window_match.h"
 
 namespace evap::e2e {
 
+using platform::Colour;
 using platform::Key;
+using platform::Point;
+using platform::Rect;
+namespace fs = std::filesystem;
+namespace ids = evap::resources;
+
+namespace {
+
+// Where the three tabs are, inside the tab control.
+constexpr Point kTabs[] = {{40, 10}, {125, 10}, {190, 10}};
+
+// The pointer's place between actions: a corner of the desktop, away from
+// the window, so that nothing in it shows the pointer's hover.
+constexpr Point kAway{4, 4};
+
+Point Middle(const Rect& r) {
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool HasPixel(const platform::Surface& picture, const Rect& area, Colour colour) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (picture.At({x, y}) == colour) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void MirroredDesktop::StartDesktop(const std::string& name) {
+  work_ = fs::current_path() / "e2e-work" / name;
+  Result<std::unique_ptr<XServer>> server = XServer::StartIn(work_);
+  ASSERT_TRUE(server.ok()) << server.error().message;
+  server_ = std::move(*server);
+  fs::create_directories(work_ / "bin");
+  const char* path = std::getenv("PATH");
+  setenv("PATH", ((work_ / "bin").string() + ":" + (path != nullptr ? path : "")).c_str(), 1);
+  const Status opener = WriteRecordingOpener(work_ / "bin", work_ / "opened", 0);
+  ASSERT_TRUE(opener.ok()) << opener.error().message;
+}
 
 void MirroredDesktop::Xdotool(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "xdotool");
@@ -62,6 +108,79 @@ void MirroredDesktop::ExpectOnScreenAsModelled(const std::string& what) {
       FramesToCome(model_.Screen(), model_.Windows(), model_.ControlOf(0));
   const Status shown = WaitUntilShownAs(window_, WindowBounds(), frames, work_, what);
   EXPECT_TRUE(shown.ok()) << shown.error().message;
+}
+
+void MirroredDesktop::CalculateTypedRowsAndCopyEach() {
+  ExpectOnScreenAsModelled("first frame");
+  const Rect button = model_.ScreenRectOf(ids::kCalculateButtonId);
+  for (const TypedRow& row : kTypedRows) {
+    SCOPED_TRACE(row.why);
+    ASSERT_TRUE(Focused(ids::kOxygenEditBoxId));
+    for (int box = 0; box < 4; ++box) {
+      if (box > 0) Press("Tab", Key::kTab);
+      Retype(row.values[box]);
+    }
+    Click(Middle(button));
+    Move(kAway);
+    ASSERT_EQ(model_.TextOf(ids::kResultEditBoxId), row.result);
+    Press("Tab", Key::kTab);
+    ASSERT_TRUE(Focused(ids::kResultEditBoxId));
+    Press("ctrl+a", Key::kA, platform::kWithCtrl);
+    Press("ctrl+c", Key::kC, platform::kWithCtrl);
+    Result<std::string> clipboard = Error{"not read"};
+    EXPECT_TRUE(PollUntil(settle_, [&] {
+      clipboard = ReadClipboard();
+      return clipboard.ok() && *clipboard == row.result;
+    })) << (clipboard.ok() ? *clipboard : clipboard.error().message);
+    ExpectOnScreenAsModelled(std::string("copied ") + row.result);
+    Press("Tab", Key::kTab);  // round to the oxygen box for the next row
+  }
+}
+
+void MirroredDesktop::ShowEachPageThenTypeOnTheFirst() {
+  const Rect tabs = model_.ScreenRectOf(ids::kPageControlId);
+  struct Page {
+    int tab;
+    std::uint32_t shown;
+    const char* why;
+  };
+  for (const Page& page : {Page{1, ids::kDescriptionLabelId, "the description page"},
+                           Page{2, ids::kStatementLabelId, "the statement page"},
+                           Page{0, ids::kOxygenEditBoxId, "the calculation page again"}}) {
+    SCOPED_TRACE(page.why);
+    Click(tabs.Origin() + kTabs[page.tab]);
+    Move(kAway);
+    EXPECT_TRUE(model_.Windows().IsShown(model_.ControlOf(page.shown)));
+    ExpectOnScreenAsModelled(page.why);
+  }
+  EXPECT_TRUE(Focused(ids::kOxygenEditBoxId));
+  Type("7");
+  EXPECT_EQ(model_.TextOf(ids::kOxygenEditBoxId), "7");
+  ExpectOnScreenAsModelled("typed after the page change");
+}
+
+void MirroredDesktop::FollowTheLinkAndSeeItVisited() {
+  const Rect link = model_.ScreenRectOf(ids::kShopLinkId);
+  Click(Middle(link));
+  ASSERT_TRUE(PollUntil(settle_, [&] { return fs::exists(work_ / "opened"); }));
+  EXPECT_EQ(FileText(work_ / "opened"), "1\n" + std::string(ids::kShopAddress) + "\n");
+
+  Move(kAway);
+  // The model's opening runs on a worker too: its outcome arrives later.
+  const Rect in_window = Rect::At(link.Origin() - WindowBounds().Origin(), link.GetSize());
+  const Colour dark_red = Colour::Rgb(128, 0, 0);
+  EXPECT_TRUE(PollUntil(settle_, [&] {
+    model_.Run();
+    return HasPixel(model_.WindowPicture(), in_window, dark_red);
+  }));
+  ExpectOnScreenAsModelled("visited link");
+}
+
+void MirroredDesktop::EndWithEsc() {
+  ExpectOnScreenAsModelled("first frame");
+  Xdotool({"key", "Escape"});
+  ASSERT_TRUE(calculator_.has_value());
+  EXPECT_EQ(calculator_->WaitForExit(settle_), 0);
 }
 
 }  // namespace evap::e2e

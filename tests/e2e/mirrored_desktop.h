@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,25 @@ class MirroredDesktop : public ::testing::Test {
     return model_.Windows().Focus() == model_.ControlOf(component);
   }
 
+  // Makes the work folder e2e-work/`name`, starts the X server and puts
+  // first on PATH a stand-in for the desktop's opener, which records what
+  // it is given in work_/opened.
+  void StartDesktop(const std::string& name);
+
+  // What a person does with the calculator, the same on every desktop;
+  // each is the whole of a test.
+  //   Types the rows of kTypedRows with Tab between the boxes, clicks the
+  //   button and copies each result with the keyboard: the clipboard holds
+  //   it as UTF-8.
+  void CalculateTypedRowsAndCopyEach();
+  //   Shows each page by its tab, then types into the first page's box.
+  void ShowEachPageThenTypeOnTheFirst();
+  //   Clicks the link: the opener gets its address, and the link turns dark
+  //   red.
+  void FollowTheLinkAndSeeItVisited();
+  //   Esc ends the program with status 0.
+  void EndWithEsc();
+
   // Waits until the desktop shows the window where the model has it, pixel
   // for pixel as the model draws it (in either phase of the caret).  On
   // failure the last screenshot, the model's picture and their difference
@@ -59,6 +79,8 @@ class MirroredDesktop : public ::testing::Test {
   // unheard until the pointer moves again, so that SDL places the click
   // after it where the pointer was before; a person's mouse never jumps.
   bool nudge_after_move_ = false;
+  // How long the desktop may take to answer.
+  std::chrono::milliseconds settle_ = std::chrono::seconds(10);
 
   std::filesystem::path work_;
   std::unique_ptr<XServer> server_;

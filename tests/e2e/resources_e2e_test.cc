@@ -81,13 +81,9 @@ class CalculatorOverALongSession : public ::testing::Test {
       }
     }
     work_ = fs::current_path() / "e2e-work" / "long-session";
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-    Result<std::unique_ptr<XServer>> server = XServer::Start(work_ / "xvfb.log");
+    Result<std::unique_ptr<XServer>> server = XServer::StartIn(work_);
     ASSERT_TRUE(server.ok()) << server.error().message;
     server_ = std::move(*server);
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
     auto started = ChildProcess::Start({EVAP_CALC_PROGRAM}, work_ / "evapcalc.log");
     ASSERT_TRUE(started.ok()) << started.error().message;
     calculator_.emplace(std::move(*started));

@@ -26,13 +26,9 @@ class SdlScreenOnXvfb : public ::testing::Test {
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     work_ = fs::current_path() / "e2e-work" / info->name();
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-    auto server = XServer::Start(work_ / "xvfb.log");
+    Result<std::unique_ptr<XServer>> server = XServer::StartIn(work_);
     ASSERT_TRUE(server.ok()) << server.error().message;
     server_ = std::move(*server);
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
     auto screen = OpenSdlScreen();
     ASSERT_TRUE(screen.ok()) << screen.error().message;
     screen_ = std::move(*screen);

@@ -62,4 +62,17 @@ Result<std::unique_ptr<XServer>> XServer::Start(const std::filesystem::path& log
   return std::make_unique<XServer>(std::move(*process), std::move(*display));
 }
 
+Result<std::unique_ptr<XServer>> XServer::StartIn(const std::filesystem::path& work) {
+  std::error_code error;
+  std::filesystem::remove_all(work, error);
+  if (!std::filesystem::create_directories(work, error) && error) {
+    return Error{"cannot make " + work.string() + ": " + error.message()};
+  }
+  Result<std::unique_ptr<XServer>> server = Start(work / "xvfb.log");
+  if (!server) return server.error();
+  ::setenv("DISPLAY", (*server)->Display().c_str(), 1);
+  ::unsetenv("WAYLAND_DISPLAY");
+  return server;
+}
+
 }  // namespace evap::e2e

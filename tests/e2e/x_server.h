@@ -17,6 +17,10 @@ class XServer {
   // Starts Xvfb (found on PATH) and waits until it takes connections; its
   // output goes to `log`.
   [[nodiscard]] static Result<std::unique_ptr<XServer>> Start(const std::filesystem::path& log);
+  // What every desktop test starts with: `work` made anew (emptied), the
+  // server started with its output in work/xvfb.log, and DISPLAY naming it
+  // (WAYLAND_DISPLAY unset) for this process and the programs it starts.
+  [[nodiscard]] static Result<std::unique_ptr<XServer>> StartIn(const std::filesystem::path& work);
 
   // ":N", for DISPLAY.
   const std::string& Display() const { return display_; }
